@@ -1,0 +1,48 @@
+// convert/ozi.cpp: operation 3, the Navitel Navigator waypoint file.
+#include "convert/ozi.h"
+
+#include "textlib/ud_lib.h"
+
+namespace vexil {
+
+void WriteOziHeader(LineWriter& out) {
+  out.WriteLine("OziExplorer Waypoint File Version 1.0");
+  out.WriteLine("WGS 84");
+  out.WriteLine("Reserved 2");
+  out.WriteLine("Reserved 3");
+}
+
+std::string OziRecord(std::string_view name, const CoordTexts& coords, std::string_view comment) {
+  std::string record = "-1,";  // number: the reader numbers the point
+  record += name;
+  record += ',';
+  record += coords.lat;
+  record += ',';
+  record += coords.lon;
+  record += ", , 0, 1, 3, 0, 65535,";  // no date, symbol, status, display, colours
+  record += comment;
+  record += ", 0, 0, 0.00000, -777";   // pointer, Garmin display, proximity, no altitude
+  return record;
+}
+
+std::string OziComment(std::string_view comment) {
+  std::string text(comment);
+  ReplaceAll(text, ",", " ");
+  ReplaceAll(text, "  ", " ");
+  return text;
+}
+
+void cvTxtToNavitel(LineReader& in, LineWriter& out) {
+  WriteOziHeader(out);
+  BlockReader blocks(in);
+  WaypointBlock block;
+  while (blocks.Next(block)) {
+    // A comma in a name would split the record, so it becomes a blank as in comments.
+    std::string name = StripFilter(block.name_line);
+    ReplaceAll(name, ",", " ");
+    ReplaceAll(name, "  ", " ");
+    out.WriteLine(OziRecord(name, SplitCoordLineTrimmed(block.coord_line), OziComment(block.comment)));
+  }
+}
+
+}  // namespace vexil

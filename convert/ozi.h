@@ -1,0 +1,27 @@
+// convert/ozi.h: OziExplorer waypoint file, version 1.0, for Navitel Navigator.
+// ANSI, CR LF. Four header lines, then one comma-separated record per point:
+// -1,NAME,LAT,LON, , 0, 1, 3, 0, 65535,COMMENT, 0, 0, 0.00000, -777
+// Coordinates are copied as text; names and comments lose their commas.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "convert/text_file.h"
+#include "convert/waypoint_block.h"
+
+namespace vexil {
+
+/// Writes the four header lines.
+void WriteOziHeader(LineWriter& out);
+
+/// The record of one point from its final name, coordinate texts and comment.
+std::string OziRecord(std::string_view name, const CoordTexts& coords, std::string_view comment);
+
+/// A comment as the record holds it: commas become blanks, runs of blanks one blank.
+std::string OziComment(std::string_view comment);
+
+/// Operation 3: reads the point list from `in`, writes the waypoint file to `out`.
+void cvTxtToNavitel(LineReader& in, LineWriter& out);
+
+}  // namespace vexil

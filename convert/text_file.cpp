@@ -1,0 +1,171 @@
+// convert/text_file.cpp: POSIX files with a buffer of their own.
+#include "convert/text_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "textlib/errors.h"
+
+namespace vexil {
+namespace {
+
+constexpr std::size_t kBufferSize = 1 << 16;
+constexpr char kEndOfText = 0x1A;
+
+std::string Reason(int error) { return std::strerror(error); }
+
+FileIdentity IdentityOf(const struct stat& st) { return {st.st_dev, st.st_ino, true}; }
+
+}  // namespace
+
+LineReader::LineReader(std::string_view data) : pos_(data.data()), end_(data.data() + data.size()) {}
+
+LineReader::LineReader(int fd, std::string path)
+    : fd_(fd), path_(std::move(path)), storage_(new char[kBufferSize]) {
+  pos_ = end_ = storage_.get();
+}
+
+std::unique_ptr<LineReader> LineReader::Open(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return nullptr;
+  }
+  std::unique_ptr<LineReader> reader(new LineReader(fd, path));
+  reader->identity_ = IdentityOf(st);
+  return reader;
+}
+
+LineReader::~LineReader() { Close(); }
+
+void LineReader::Close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  stopped_ = true;
+  pos_ = end_;
+}
+
+bool LineReader::Fill() {
+  if (pos_ < end_) return true;
+  if (fd_ < 0 || stopped_) return false;
+  for (;;) {
+    const ssize_t got = ::read(fd_, storage_.get(), kBufferSize);
+    if (got > 0) {
+      pos_ = storage_.get();
+      end_ = pos_ + got;
+      return true;
+    }
+    if (got == 0) return false;
+    if (errno != EINTR) throw IoError(path_, "read failed: " + Reason(errno));
+  }
+}
+
+bool LineReader::AtEnd() {
+  if (stopped_ || !Fill()) {
+    stopped_ = true;
+    return true;
+  }
+  if (*pos_ == kEndOfText) stopped_ = true;
+  return stopped_;
+}
+
+void LineReader::ReadLine(std::string& line) {
+  line.clear();
+  while (!AtEnd()) {
+    // Copy up to the next CR or 0x1A in one piece.
+    const char* stop = pos_;
+    while (stop < end_ && *stop != '\r' && *stop != kEndOfText) ++stop;
+    line.append(pos_, stop);
+    pos_ = stop;
+    if (stop == end_) continue;
+    if (*stop == kEndOfText) {
+      stopped_ = true;
+      return;
+    }
+    ++pos_;  // the CR
+    if (Fill() && *pos_ == '\n') ++pos_;
+    return;
+  }
+}
+
+LineWriter::LineWriter(std::string* target) : target_(target) {}
+
+LineWriter::LineWriter(int fd, std::string path) : fd_(fd), path_(std::move(path)) {
+  buffer_.reserve(kBufferSize);
+}
+
+std::unique_ptr<LineWriter> LineWriter::Create(const std::string& path, const FileIdentity& refused) {
+  struct stat st {};
+  if (refused.valid && ::stat(path.c_str(), &st) == 0 && IdentityOf(st).device == refused.device &&
+      st.st_ino == refused.inode)
+    throw IoError(path, "cannot create file: it is the input file");
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) throw IoError(path, "cannot create file: " + Reason(errno));
+  return std::unique_ptr<LineWriter>(new LineWriter(fd, path));
+}
+
+LineWriter::~LineWriter() {
+  if (fd_ >= 0) {
+    try {
+      Flush();
+    } catch (const IoError&) {
+      // Closing after a failure: the first failure is the one reported.
+    }
+    ::close(fd_);
+  }
+}
+
+void LineWriter::Write(std::string_view bytes) {
+  if (target_ != nullptr) {
+    target_->append(bytes);
+    return;
+  }
+  buffer_.append(bytes);
+  if (buffer_.size() >= kBufferSize) Flush();
+}
+
+void LineWriter::WriteLine(std::string_view line) {
+  Write(line);
+  Write("\r\n");
+}
+
+void LineWriter::Flush() {
+  if (fd_ < 0) return;
+  std::size_t done = 0;
+  while (done < buffer_.size()) {
+    const ssize_t put = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) {
+      buffer_.clear();
+      throw IoError(path_, "write failed: " + Reason(put < 0 ? errno : ENOSPC));
+    }
+    done += static_cast<std::size_t>(put);
+  }
+  buffer_.clear();
+}
+
+void LineWriter::Close() {
+  if (fd_ < 0) return;
+  const int fd = fd_;
+  try {
+    Flush();
+  } catch (...) {
+    fd_ = -1;
+    ::close(fd);
+    throw;
+  }
+  fd_ = -1;
+  if (::close(fd) != 0) throw IoError(path_, "close failed: " + Reason(errno));
+}
+
+void RemoveFile(const std::string& path) {
+  if (::unlink(path.c_str()) != 0) throw IoError(path, "cannot delete file: " + Reason(errno));
+}
+
+}  // namespace vexil

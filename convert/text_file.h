@@ -1,0 +1,91 @@
+// convert/text_file.h: the line reader and writer of every file the system handles.
+// Reading: a line ends at CR, an LF right after the CR belongs to the line end, an LF
+// alone stays inside the line, the byte 0x1A ends the text, and reading at the end
+// gives empty lines. Writing: every line ends with CR LF, output is buffered.
+// No byte-order mark is written or removed.
+#pragma once
+
+#include <sys/types.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace vexil {
+
+/// Identity of an open file (device and inode), to tell whether two names are one file.
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  bool valid = false;
+};
+
+/// Reads lines from a file or from bytes in memory.
+class LineReader {
+ public:
+  /// Reads from `data`, which must outlive the reader.
+  explicit LineReader(std::string_view data);
+  /// Opens `path` for reading; returns null when it cannot be opened (missing, no
+  /// access, a folder). Read failures later throw IoError.
+  static std::unique_ptr<LineReader> Open(const std::string& path);
+  ~LineReader();
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+
+  /// Reads the next line into `line` without its line end; an empty line at the end.
+  void ReadLine(std::string& line);
+  /// True when no byte is left or the next byte is 0x1A.
+  bool AtEnd();
+  /// Closes the file; later reads give empty lines.
+  void Close();
+  /// The open file's identity (invalid for memory input).
+  const FileIdentity& identity() const { return identity_; }
+
+ private:
+  LineReader(int fd, std::string path);
+  bool Fill();  // false at the end of the bytes
+
+  int fd_ = -1;
+  std::string path_;
+  FileIdentity identity_;
+  std::unique_ptr<char[]> storage_;
+  const char* pos_ = nullptr;
+  const char* end_ = nullptr;
+  bool stopped_ = false;  // 0x1A seen or bytes exhausted
+};
+
+/// Writes lines, each followed by CR LF, to a file or to a string.
+class LineWriter {
+ public:
+  /// Appends to `*target`.
+  explicit LineWriter(std::string* target);
+  /// Creates (or empties) `path`; throws IoError when it cannot. A `path` that names
+  /// the file `refused` (the input of the same run) is refused before it is touched.
+  static std::unique_ptr<LineWriter> Create(const std::string& path,
+                                            const FileIdentity& refused = {});
+  /// Closes quietly when Close was not called (after a failure).
+  ~LineWriter();
+  LineWriter(const LineWriter&) = delete;
+  LineWriter& operator=(const LineWriter&) = delete;
+
+  /// Writes `line` and CR LF.
+  void WriteLine(std::string_view line);
+  /// Writes bytes without a line end (pieces of one line).
+  void Write(std::string_view bytes);
+  /// Flushes and closes; throws IoError on failure.
+  void Close();
+
+ private:
+  LineWriter(int fd, std::string path);
+  void Flush();
+
+  int fd_ = -1;
+  std::string path_;
+  std::string* target_ = nullptr;
+  std::string buffer_;
+};
+
+/// Deletes a file; throws IoError when it cannot.
+void RemoveFile(const std::string& path);
+
+}  // namespace vexil

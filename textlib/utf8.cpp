@@ -1,0 +1,163 @@
+// textlib/utf8.cpp: the buffer encoders and the Windows-1251 code page.
+#include "textlib/utf8.h"
+
+#include <array>
+#include <limits>
+
+#include "textlib/errors.h"
+
+namespace vexil {
+namespace {
+
+// Windows-1251 bytes 0x80 to 0xFF; the undefined 0x98 stands for U+0098.
+constexpr std::array<char16_t, 128> kCp1251High = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
+    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,  // 88
+    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90
+    0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,  // 98
+    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,  // A0
+    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,  // A8
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,  // B0
+    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,  // B8
+    0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417,  // C0
+    0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F,  // C8
+    0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427,  // D0
+    0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F,  // D8
+    0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437,  // E0
+    0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F,  // E8
+    0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,  // F0
+    0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,  // F8
+};
+
+// The byte of a character above U+007F, or 0 when Windows-1251 lacks it.
+unsigned char HighByteOf(char16_t unit) {
+  if (unit >= 0x0410 && unit <= 0x044F) return static_cast<unsigned char>(unit - 0x0410 + 0xC0);
+  for (std::size_t i = 0; i < 64; ++i)
+    if (kCp1251High[i] == unit) return static_cast<unsigned char>(0x80 + i);
+  return 0;
+}
+
+constexpr bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+std::uint32_t CheckedSize(std::size_t size) {
+  if (size >= std::numeric_limits<std::uint32_t>::max() / 3)
+    throw RangeError("text of " + std::to_string(size) + " units is too long to convert");
+  return static_cast<std::uint32_t>(size);
+}
+
+}  // namespace
+
+std::uint32_t WideToUtf8Buf(char* dest, std::uint32_t dest_size, const char16_t* source,
+                            std::uint32_t source_count) {
+  if (source == nullptr) return 0;
+  if (dest == nullptr) {
+    std::uint32_t count = 0;
+    for (std::uint32_t i = 0; i < source_count; ++i)
+      count += source[i] <= 0x7F ? 1 : source[i] <= 0x7FF ? 2 : 3;
+    return count + 1;
+  }
+  std::uint32_t read = 0, written = 0;
+  while (read < source_count && written < dest_size) {
+    const char16_t u = source[read++];
+    if (u <= 0x7F) {
+      dest[written++] = static_cast<char>(u);
+    } else if (u <= 0x7FF) {
+      if (written + 2 > dest_size) break;
+      dest[written++] = static_cast<char>(0xC0 + (u >> 6));
+      dest[written++] = static_cast<char>(0x80 + (u & 0x3F));
+    } else {
+      if (written + 3 > dest_size) break;
+      dest[written++] = static_cast<char>(0xE0 + (u >> 12));
+      dest[written++] = static_cast<char>(0x80 + ((u >> 6) & 0x3F));
+      dest[written++] = static_cast<char>(0x80 + (u & 0x3F));
+    }
+  }
+  if (written == dest_size) --written;
+  dest[written] = 0;
+  return written + 1;
+}
+
+std::uint32_t Utf8ToWideBuf(char16_t* dest, std::uint32_t dest_size, const char* source,
+                            std::uint32_t source_count) {
+  if (source == nullptr) return 0;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(source);
+  const std::uint32_t limit = dest == nullptr ? std::numeric_limits<std::uint32_t>::max() : dest_size;
+  std::uint32_t read = 0, written = 0;
+  while (read < source_count && written < limit) {
+    const unsigned char c0 = bytes[read++];
+    char16_t unit;
+    if (c0 < 0x80) {
+      unit = c0;
+    } else {
+      if (read == source_count) return kMalformedUtf8;
+      if (c0 & 0x20) {
+        const unsigned char c1 = bytes[read++];
+        if (!IsContinuation(c1) || read == source_count) return kMalformedUtf8;
+        const unsigned char c2 = bytes[read++];
+        if (!IsContinuation(c2)) return kMalformedUtf8;
+        unit = static_cast<char16_t>(((c0 & 0x0F) << 12) + ((c1 & 0x3F) << 6) + (c2 & 0x3F));
+      } else {
+        const unsigned char c1 = bytes[read++];
+        if (!IsContinuation(c1)) return kMalformedUtf8;
+        unit = static_cast<char16_t>(((c0 & 0x1F) << 6) + (c1 & 0x3F));
+      }
+    }
+    if (dest != nullptr) dest[written] = unit;
+    ++written;
+  }
+  if (dest == nullptr) return written + 1;
+  if (written == dest_size) --written;
+  dest[written] = 0;
+  return written + 1;
+}
+
+std::string WideToUtf8(std::u16string_view wide) {
+  if (wide.empty()) return {};
+  const std::uint32_t units = CheckedSize(wide.size());
+  std::string out(3 * static_cast<std::size_t>(units), '\0');
+  const std::uint32_t result = WideToUtf8Buf(out.data(), 3 * units + 1, wide.data(), units);
+  out.resize(result >= 1 ? result - 1 : 0);
+  return out;
+}
+
+std::u16string Utf8ToWide(std::string_view utf8) {
+  if (utf8.empty()) return {};
+  const std::uint32_t bytes = CheckedSize(utf8.size());
+  std::u16string out(bytes, u'\0');
+  const std::uint32_t result = Utf8ToWideBuf(out.data(), bytes + 1, utf8.data(), bytes);
+  if (result == kMalformedUtf8) return {};
+  out.resize(result >= 1 ? result - 1 : 0);
+  return out;
+}
+
+std::u16string AnsiToWide(std::string_view ansi) {
+  std::u16string out(ansi.size(), u'\0');
+  for (std::size_t i = 0; i < ansi.size(); ++i) {
+    const auto c = static_cast<unsigned char>(ansi[i]);
+    out[i] = c < 0x80 ? c : kCp1251High[c - 0x80];
+  }
+  return out;
+}
+
+std::string WideToAnsi(std::u16string_view wide) {
+  std::string out(wide.size(), '\0');
+  for (std::size_t i = 0; i < wide.size(); ++i) {
+    const char16_t u = wide[i];
+    if (u < 0x80) {
+      out[i] = static_cast<char>(u);
+    } else {
+      const unsigned char byte = HighByteOf(u);
+      out[i] = byte != 0 ? static_cast<char>(byte) : '?';
+    }
+  }
+  return out;
+}
+
+std::string AnsiToUtf8(std::string_view ansi) {
+  if (ansi.empty()) return {};
+  return WideToUtf8(AnsiToWide(ansi));
+}
+
+std::string Utf8ToAnsi(std::string_view utf8) { return WideToAnsi(Utf8ToWide(utf8)); }
+
+}  // namespace vexil
