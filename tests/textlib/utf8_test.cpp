@@ -1,0 +1,125 @@
+// UTF-8 forms, buffer results at each destination size, and Windows-1251.
+#include "textlib/utf8.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace vexil {
+namespace {
+
+struct WideCase { std::u16string_view wide; std::string_view utf8; };
+constexpr WideCase kEncodeCases[] = {
+    {u"\x0041\x00E9\x20AC", "\x41\xC3\xA9\xE2\x82\xAC"},
+    {u"\xD83D\xDE00", "\xED\xA0\xBD\xED\xB8\x80"},  // a pair: two three-byte forms
+    {u"\x07FF\x0800", "\xDF\xBF\xE0\xA0\x80"},
+    {std::u16string_view(u"\0a", 2), std::string_view("\0a", 2)},
+    {u"", ""},
+};
+class WideToUtf8Test : public testing::TestWithParam<WideCase> {};
+TEST_P(WideToUtf8Test, EncodesEachUnitAndDecodesBack) {
+  EXPECT_EQ(WideToUtf8(GetParam().wide), GetParam().utf8);
+  EXPECT_EQ(Utf8ToWide(GetParam().utf8), GetParam().wide);
+}
+INSTANTIATE_TEST_SUITE_P(Table, WideToUtf8Test, testing::ValuesIn(kEncodeCases));
+
+struct DecodeCase { std::string_view utf8; std::u16string_view wide; };
+constexpr DecodeCase kDecodeCases[] = {
+    {std::string_view("\xC0\x80", 2), std::u16string_view(u"\0", 1)},  // overlong forms
+    {"\xC1\xBF", u"\x007F"},
+    {"\xE0\x80\xAF", u"\x002F"},
+    {"\xEF\xBB\xBF\x41", u"\xFEFF\x0041"},  // a byte-order mark stays
+    {"\x9F\xBF", u"\x07FF"},                 // 0x80..0x9F lead two-byte forms
+    {"\xA0\x80\x80", std::u16string_view(u"\0", 1)},
+};
+class Utf8ToWideTest : public testing::TestWithParam<DecodeCase> {};
+TEST_P(Utf8ToWideTest, DecodesByLeadByte) {
+  EXPECT_EQ(Utf8ToWide(GetParam().utf8), GetParam().wide);
+}
+INSTANTIATE_TEST_SUITE_P(Table, Utf8ToWideTest, testing::ValuesIn(kDecodeCases));
+
+constexpr std::string_view kMalformed[] = {
+    "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80" "abc", "abc\xC3", "\xC3\x41", "\xE2\x82", "\xE2\x41\xAC",
+    "\x80\x41",
+};
+class MalformedTest : public testing::TestWithParam<std::string_view> {};
+TEST_P(MalformedTest, GivesEmptyStrings) {
+  EXPECT_EQ(Utf8ToWide(GetParam()), u"");
+  EXPECT_EQ(Utf8ToAnsi(GetParam()), "");
+  const std::string bytes{GetParam()};
+  EXPECT_EQ(Utf8ToWideBuf(nullptr, 1, bytes.data(), static_cast<std::uint32_t>(bytes.size())),
+            kMalformedUtf8);
+}
+INSTANTIATE_TEST_SUITE_P(Table, MalformedTest, testing::ValuesIn(kMalformed));
+
+struct EncodeBuf { std::uint32_t size; std::vector<unsigned char> bytes; std::uint32_t result; };
+class WideToUtf8BufTest : public testing::TestWithParam<EncodeBuf> {};
+TEST_P(WideToUtf8BufTest, CutsAtTheDestinationSize) {
+  const char16_t source[] = {0x0061, 0x00E9};
+  std::vector<char> dest(8, '\x55');
+  EXPECT_EQ(WideToUtf8Buf(dest.data(), GetParam().size, source, 2), GetParam().result);
+  const std::vector<unsigned char> written(dest.begin(), dest.begin() + GetParam().bytes.size());
+  EXPECT_EQ(written, GetParam().bytes);
+}
+INSTANTIATE_TEST_SUITE_P(Table, WideToUtf8BufTest,
+                         testing::Values(EncodeBuf{4, {0x61, 0xC3, 0xA9, 0x00}, 4},
+                                         EncodeBuf{3, {0x61, 0xC3, 0x00}, 3},
+                                         EncodeBuf{2, {0x61, 0x00}, 2},
+                                         EncodeBuf{1, {0x00}, 1}));
+
+TEST(WideToUtf8Buf, CountsWithoutDestinationAndReturnsZeroWithoutSource) {
+  const char16_t source[] = {0x0061, 0x00E9, 0x20AC};
+  EXPECT_EQ(WideToUtf8Buf(nullptr, 0, source, 3), 7u);
+  char dest[4] = {'x', 'x', 'x', 'x'};
+  EXPECT_EQ(WideToUtf8Buf(dest, 4, nullptr, 3), 0u);
+  EXPECT_EQ(dest[0], 'x');
+  const char16_t single[] = {0x0061};
+  EXPECT_EQ(WideToUtf8Buf(dest, 1, single, 1), 1u);
+  EXPECT_EQ(dest[0], '\0');
+}
+
+TEST(Utf8ToWideBuf, CountsCutsAndMarksMalformedInput) {
+  EXPECT_EQ(Utf8ToWideBuf(nullptr, 0, "\xC3\xA9\x41", 3), 3u);
+  EXPECT_EQ(Utf8ToWideBuf(nullptr, 0, "\xC3", 1), kMalformedUtf8);
+  char16_t dest[4] = {9, 9, 9, 9};
+  EXPECT_EQ(Utf8ToWideBuf(dest, 2, "ABC", 3), 2u);
+  EXPECT_EQ(dest[0], u'A');
+  EXPECT_EQ(dest[1], u'\0');
+  EXPECT_EQ(Utf8ToWideBuf(dest, 4, nullptr, 3), 0u);
+  // Units decoded before the fault stay, and no terminating zero is written.
+  char16_t partial[4] = {9, 9, 9, 9};
+  EXPECT_EQ(Utf8ToWideBuf(partial, 4, "A\xC3", 2), kMalformedUtf8);
+  EXPECT_EQ(partial[0], u'A');
+  EXPECT_EQ(partial[1], 9);
+}
+
+struct AnsiCase { std::string_view ansi, utf8; };
+constexpr AnsiCase kAnsiCases[] = {
+    {"\xCF\xF0\xE8\xE2\xE5\xF2", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82"},  // Привет
+    {"\x88", "\xE2\x82\xAC"},              // €
+    {"\x98", "\xC2\x98"},                  // the undefined byte stands for U+0098
+    {"\xA8\xB8\xB9", "\xD0\x81\xD1\x91\xE2\x84\x96"},  // Ё ё №
+    {"plain", "plain"},
+    {"", ""},
+};
+class AnsiUtf8Test : public testing::TestWithParam<AnsiCase> {};
+TEST_P(AnsiUtf8Test, ConvertsBothWays) {
+  EXPECT_EQ(AnsiToUtf8(GetParam().ansi), GetParam().utf8);
+  EXPECT_EQ(Utf8ToAnsi(GetParam().utf8), GetParam().ansi);
+}
+INSTANTIATE_TEST_SUITE_P(Table, AnsiUtf8Test, testing::ValuesIn(kAnsiCases));
+
+TEST(Utf8ToAnsi, CharactersWindows1251LacksBecomeQuestionMarks) {
+  EXPECT_EQ(Utf8ToAnsi("a\xE4\xB8\xAD" "b\xC3\xA9"), "a?b?");       // 中, é
+  EXPECT_EQ(Utf8ToAnsi("\xED\xA0\xBD\xED\xB8\x80"), "??");          // a surrogate pair
+  EXPECT_EQ(Utf8ToAnsi("\xEF\xBB\xBF" "x"), "?x");                  // the mark U+FEFF
+}
+
+TEST(AnsiToUtf8, EveryByteRoundTrips) {
+  std::string all;
+  for (int c = 0; c < 256; ++c) all.push_back(static_cast<char>(c));
+  EXPECT_EQ(Utf8ToAnsi(AnsiToUtf8(all)), all);
+}
+
+}  // namespace
+}  // namespace vexil
