@@ -16,17 +16,23 @@ namespace {
 constexpr std::size_t kBufferSize = 1 << 16;
 constexpr char kEndOfText = 0x1A;
 
+const char* FindEndOfText(const char* begin, const char* end) {
+  const void* eot = std::memchr(begin, kEndOfText, static_cast<std::size_t>(end - begin));
+  return eot != nullptr ? static_cast<const char*>(eot) : end;
+}
+
 std::string Reason(int error) { return std::strerror(error); }
 
 FileIdentity IdentityOf(const struct stat& st) { return {st.st_dev, st.st_ino, true}; }
 
 }  // namespace
 
-LineReader::LineReader(std::string_view data) : pos_(data.data()), end_(data.data() + data.size()) {}
+LineReader::LineReader(std::string_view data)
+    : pos_(data.data()), end_(data.data() + data.size()), eot_(FindEndOfText(pos_, end_)) {}
 
 LineReader::LineReader(int fd, std::string path)
     : fd_(fd), path_(std::move(path)), storage_(new char[kBufferSize]) {
-  pos_ = end_ = storage_.get();
+  pos_ = end_ = eot_ = storage_.get();
 }
 
 std::unique_ptr<LineReader> LineReader::Open(const std::string& path) {
@@ -48,7 +54,7 @@ void LineReader::Close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   stopped_ = true;
-  pos_ = end_;
+  pos_ = end_ = eot_;
 }
 
 bool LineReader::Fill() {
@@ -59,6 +65,7 @@ bool LineReader::Fill() {
     if (got > 0) {
       pos_ = storage_.get();
       end_ = pos_ + got;
+      eot_ = FindEndOfText(pos_, end_);
       return true;
     }
     if (got == 0) return false;
@@ -71,7 +78,7 @@ bool LineReader::AtEnd() {
     stopped_ = true;
     return true;
   }
-  if (*pos_ == kEndOfText) stopped_ = true;
+  if (pos_ == eot_) stopped_ = true;
   return stopped_;
 }
 
@@ -79,12 +86,12 @@ void LineReader::ReadLine(std::string& line) {
   line.clear();
   while (!AtEnd()) {
     // Copy up to the next CR or 0x1A in one piece.
-    const char* stop = pos_;
-    while (stop < end_ && *stop != '\r' && *stop != kEndOfText) ++stop;
+    const char* stop = static_cast<const char*>(std::memchr(pos_, '\r', eot_ - pos_));
+    if (stop == nullptr) stop = eot_;
     line.append(pos_, stop);
     pos_ = stop;
     if (stop == end_) continue;
-    if (*stop == kEndOfText) {
+    if (stop == eot_) {
       stopped_ = true;
       return;
     }
