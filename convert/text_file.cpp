@@ -36,10 +36,12 @@ LineReader::LineReader(int fd, std::string path)
 }
 
 std::unique_ptr<LineReader> LineReader::Open(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so that a pipe or device named as input cannot hang the open; only a
+  // regular file counts as an input.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return nullptr;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     return nullptr;
   }
@@ -109,11 +111,13 @@ LineWriter::LineWriter(int fd, std::string path) : fd_(fd), path_(std::move(path
 
 std::unique_ptr<LineWriter> LineWriter::Create(const std::string& path, const FileIdentity& refused) {
   struct stat st {};
-  if (refused.valid && ::stat(path.c_str(), &st) == 0 && IdentityOf(st).device == refused.device &&
+  if (refused.valid && ::stat(path.c_str(), &st) == 0 && st.st_dev == refused.device &&
       st.st_ino == refused.inode)
     throw IoError(path, "cannot create file: it is the input file");
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // Non-blocking open: a pipe without a reader fails at once instead of hanging.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) throw IoError(path, "cannot create file: " + Reason(errno));
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return std::unique_ptr<LineWriter>(new LineWriter(fd, path));
 }
 
