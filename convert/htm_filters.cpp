@@ -166,14 +166,15 @@ std::string FilterButton(std::string_view word) {
   return line;
 }
 
-void FilterSecondPass(const std::string& htm_name, const FilterNames& filters, UserChannel& channel) {
+void FilterSecondPass(const std::string& htm_name, const FilterNames& filters, UserChannel& channel,
+                      const FileIdentity& input) {
   const std::string temporary = htm_name + "$";
   std::unique_ptr<LineReader> in = LineReader::Open(temporary);
   if (!in) {
     channel.ShowMessage(NoFileMessage() + Utf8ToAnsi(temporary));
     return;
   }
-  std::unique_ptr<LineWriter> out = LineWriter::Create(htm_name);
+  std::unique_ptr<LineWriter> out = LineWriter::Create(htm_name, input);
   std::string line;
   do {
     in->ReadLine(line);

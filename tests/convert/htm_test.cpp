@@ -268,6 +268,35 @@ TEST(FilterSecondPass, ReportsAMissingTemporaryFileAndKeepsThePage) {
   EXPECT_EQ(test::ReadFile(htm), "old page");
 }
 
+TEST(FilterSecondPass, NeverWritesThePageOverTheList) {
+  test::TempDir temp;
+  const std::string list = "Ridge <N>\r\n46.5 7.25\r\n";
+  test::WriteFile(temp.File("p.htm"), list);
+  HtmOptions options;
+  options.cFI = true;
+  RecordingChannel channel;
+  try {
+    ConvertFile(kTxtToHtm, temp.File("p.htm"), options, channel);
+    FAIL() << "no failure";
+  } catch (const IoError& e) {
+    EXPECT_EQ(e.path(), temp.File("p.htm"));
+  }
+  EXPECT_EQ(test::ReadFile(temp.File("p.htm")), list);
+  EXPECT_NE(test::ReadFile(temp.File("p.htm$")).find("<div class=\"filterDiv N\">"), std::string::npos);
+}
+
+TEST(FilterNames, KeepsLongWordsWhole) {
+  const std::string word(150, 'w');
+  FilterNames filters;
+  std::string bytes;
+  LineWriter out(&bytes);
+  WriteFilterDivision("A <" + word + ">", filters, out);
+  WriteFilterDivision("B <x " + word + ">", filters, out);
+  EXPECT_EQ(filters.words(), (std::vector<std::string>{word, "x"}));
+  EXPECT_EQ(FilterButton(word), "<button class=\"btn\" onclick=\"filterSelection('" + word + "')\">" +
+                                    word + "</button>");
+}
+
 // Each option of the driver, with what it puts into the page.
 struct DriverCase { std::string_view args, shows; };
 const DriverCase kDriverCases[] = {
