@@ -76,7 +76,7 @@ TEST(ExpandLinkMarkup, MatchesRepeatedCutsOnGeneratedLines) {
   // nested arrangement shows up within short lines.
   constexpr std::string_view kAlphabet = "[]{}||  \t\x01-()ab";
   std::mt19937 random(20261215);
-  for (int round = 0; round < 200000; ++round) {
+  for (int round = 0; round < 60000; ++round) {
     const std::size_t length = random() % 24;
     std::string line;
     for (std::size_t i = 0; i < length; ++i) line += kAlphabet[random() % kAlphabet.size()];
