@@ -14,7 +14,9 @@
 //   its missing pieces go to the very end of the line.
 // Every byte of the line is then either kept, dropped (the blanks that a cut trims off
 // right after "[" or "|") or replaced by an anchor piece, and the pieces a link without
-// "|" or closing character adds come after the last byte.
+// "|" or closing character adds come after the last byte. In the telephone pass each
+// number is cleaned when its link is made, so a stretch of the rebuilt line loses its
+// separators once a number covers it; a "{" inside an earlier number sees them gone.
 #include "convert/link_markup.h"
 
 #include <cstdint>
