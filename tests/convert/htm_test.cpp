@@ -2,6 +2,8 @@
 // the applications block's encoder, and the driver's options.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "convert/htm.h"
 #include "convert/htm_apps.h"
 #include "convert/htm_filters.h"
@@ -266,6 +268,19 @@ TEST(FilterSecondPass, ReportsAMissingTemporaryFileAndKeepsThePage) {
   FilterSecondPass(htm, FilterNames(), channel);
   EXPECT_EQ(channel.messages, std::vector<std::string>{"\xCD\xE5\xF2 \xF4\xE0\xE9\xEB\xE0 " + htm + "$"});
   EXPECT_EQ(test::ReadFile(htm), "old page");
+}
+
+TEST(FilterSecondPass, FillsAMarkerThatEndsTheList) {
+  test::TempDir temp;
+  test::WriteFile(temp.File("p.txt"), "P <a>\r\n1 2\r\n  ==--- filter-Selection ---==  ");
+  HtmOptions options;
+  options.cFI = true;
+  RecordingChannel channel;
+  ConvertFile(kTxtToHtm, temp.File("p.txt"), options, channel);
+  const auto lines = Lines(test::ReadFile(temp.File("p.htm")));
+  const std::string button = "<button class=\"btn\" onclick=\"filterSelection('a')\">a</button>";
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), button), 2);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(kFilterMarker)), 0);
 }
 
 TEST(FilterSecondPass, NeverWritesThePageOverTheList) {
