@@ -94,9 +94,16 @@ try {
   await headingsShown('under "З" + "N"');
   await page.screenshot({ path: screenshotPath, fullPage: true });
 
-  // A word without "+" replaces the selection.
-  await press('SW');
-  check(same(await shownNames(), ['Niesen']), '"SW" alone shows only Niesen');
+  // A word without "+" replaces the selection; every word shows its own point, and the
+  // headings stay.
+  const pointOf = { 'Ю': 'Чегет', 'ЮЗ': 'Чегет', 'З': 'Юца', 'СЗ': 'Юца',
+                    'N': 'Ridge north', 'NW': 'Ridge north', 'S': 'Niesen', 'SW': 'Niesen' };
+  for (const w of words) {
+    await press(w);
+    check(same(await shownNames(), [pointOf[w]]), `"${w}" alone shows only ${pointOf[w]}`);
+    check(same(await activeButtons(), [w]), `"${w}" carries "active"`);
+    await headingsShown(`under "${w}"`);
+  }
 
   // "Все" shows every point again.
   await press('Все');
