@@ -49,19 +49,15 @@ QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The filter as Qt's name filters: the description with its pattern, "*.*" (every
 // file on the original platform) as "*", which also matches names without a dot.
-QStringList NameFilters(std::string_view filter) {
+QStringList NameFilters(const QString& filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
   QStringList entries;
-  std::string description, pattern;
-  while (!filter.empty()) {
-    const std::size_t bar = filter.find('|');
-    description = std::string(filter.substr(0, bar));
-    filter = bar == std::string_view::npos ? std::string_view() : filter.substr(bar + 1);
-    const std::size_t next = filter.find('|');
-    pattern = std::string(filter.substr(0, next));
-    filter = next == std::string_view::npos ? std::string_view() : filter.substr(next + 1);
-    if (pattern == "*.*") pattern = "*";
-    const std::size_t paren = description.rfind(" (");
-    entries << QString::fromStdString(description.substr(0, paren) + " (" + pattern + ")");
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString description = parts[i];
+    const qsizetype paren = description.lastIndexOf(QStringLiteral(" ("));
+    if (paren >= 0) description.truncate(paren);
+    const QString pattern = parts[i + 1] == QStringLiteral("*.*") ? QStringLiteral("*") : parts[i + 1];
+    entries << description + QStringLiteral(" (") + pattern + QLatin1Char(')');
   }
   return entries;
 }
@@ -443,7 +439,7 @@ void TForm1::SpeedButton1Click() {
   opd1->setFileMode(QFileDialog::AnyFile);
   opd1->setDirectory(QString::fromStdString(FolderOf(program_path_)));
   opd1->setDefaultSuffix(QStringLiteral("txt"));
-  const QStringList filters = NameFilters(kOpenFilter);
+  const QStringList filters = NameFilters(Text(kOpenFilter));
   opd1->setNameFilters(filters);
   opd1->selectNameFilter(filters.front());
   opd1->setWindowTitle(Text("Выберите файл:"));

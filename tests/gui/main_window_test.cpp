@@ -5,9 +5,11 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QStyle>
 #include <QTest>
 #include <QToolButton>
@@ -126,6 +128,7 @@ constexpr ControlCase kControls[] = {
     {"Edit3", "", 542, 226, 91, 24},
 };
 
+void PrintTo(const ControlCase& c, std::ostream* os) { *os << c.name; }
 class ControlTest : public testing::TestWithParam<ControlCase> {};
 
 TEST_P(ControlTest, HasItsCaptionAndDesignPlace) {
@@ -165,6 +168,14 @@ TEST(MainWindow, PlacesAreScaledFromTheDesignResolution) {
   EXPECT_EQ(form.frameGeometry().height(), 503 + 38 + 70);
 }
 
+TEST(MainWindow, ScaleComesFromTheScreenAndSettingsFromTheProgramsPath) {
+  WindowFixture window(0);
+  EXPECT_DOUBLE_EQ(window.form().Scale(),
+                   QGuiApplication::primaryScreen()->logicalDotsPerInch() / 120.0);
+  EXPECT_EQ(window.form().SettingsFile(), window.File("vexilw.ini"));
+  EXPECT_THAT(ProgramPath(), testing::EndsWith("/gui_tests"));
+}
+
 // The look of a control: weight, slant and text colour (0 for the default colour).
 struct LookCase {
   const char* name;
@@ -185,6 +196,7 @@ constexpr LookCase kLooks[] = {
     {"Label7", false, false, 0},            {"Edit1", false, false, 0},
     {"Memo1", true, false, 0},
 };
+void PrintTo(const LookCase& c, std::ostream* os) { *os << c.name; }
 class LookTest : public testing::TestWithParam<LookCase> {};
 TEST_P(LookTest, HasItsWeightSlantAndColour) {
   WindowFixture window;
@@ -358,6 +370,7 @@ const ExtensionCase kExtensionCases[] = {
     {"pts.txt2", {}},
     {"точки.тхт", {}},
 };
+void PrintTo(const ExtensionCase& c, std::ostream* os) { *os << c.file; }
 class ExtensionTest : public testing::TestWithParam<ExtensionCase> {};
 TEST_P(ExtensionTest, EnablesTheBoxesOfTheExtensionUnticked) {
   WindowFixture window;
@@ -552,6 +565,22 @@ TEST(ConvertButton, AnOutputThatCannotBeCreatedStopsTheRunAfterThatOperation) {
   EXPECT_THAT(window.shell.events[0], testing::HasSubstr(window.File("points_nav.wpt")));
   EXPECT_FALSE(std::filesystem::exists(window.File("points_lk8.wpt")));  // operation 5 not run
   EXPECT_TRUE(window.form().isVisible());
+}
+
+TEST(ConvertButton, BoxesOneAndFourOnTheListStopAtTheFirstWhoseOutputIsTheInput) {
+  WindowFixture window;
+  const std::string list = ReadFile(std::string(VEXIL_EXAMPLES_DIR) + "/points.txt");
+  WriteFile(window.File("points.txt"), list);
+  window.Open("points.txt");
+  window.form().CheckBox4->setChecked(true);
+  window.form().CheckBox1->setChecked(true);  // its output points.txt is the input itself
+  window.shell.events.clear();
+  window.form().SpeedButton3->click();
+  ASSERT_EQ(window.shell.events.size(), 1u);
+  EXPECT_THAT(window.shell.events[0], testing::StartsWith("failure: "));
+  EXPECT_THAT(window.shell.events[0], testing::HasSubstr(window.File("points.txt")));
+  EXPECT_EQ(ReadFile(window.File("points.txt")), list);
+  EXPECT_FALSE(std::filesystem::exists(window.File("points.htm")));  // operation 4 not run
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ const ReadCase kReadCases[] = {
     {"QuotesDroppedBeforeTheCut", "[s]\r\nk=\"" + std::string(2050, 'y') + "\"\r\n", "s", "k",
      std::string(2047, 'y')},
 };
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.title; }
 class ReadProfileTest : public testing::TestWithParam<ReadCase> {};
 TEST_P(ReadProfileTest, FindsTheValue) {
   TempDir dir;
@@ -79,6 +80,7 @@ constexpr BoolCase kBoolCases[] = {
     {"abc", false, true}, {"", false, true},     {"1x", false, true},
     {"+-1", false, true}, {"99999999999", false, true},  {"0x1", false, true},
 };
+void PrintTo(const BoolCase& c, std::ostream* os) { *os << '"' << c.value << '"'; }
 class ReadBoolTest : public testing::TestWithParam<BoolCase> {};
 TEST_P(ReadBoolTest, TakesAWholeNumberOrTheDefault) {
   TempDir dir;
@@ -111,6 +113,7 @@ const WriteCase kWriteCases[] = {
     {"LfLinesComeBackWithCrLf", "[s]\nk=1\n", "s", "k", "2", "[s]\r\nk=2\r\n"},
     {"EmptyValue", "[s]\r\nk=1\r\n", "s", "k", "", "[s]\r\nk=\r\n"},
 };
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.title; }
 class WriteProfileTest : public testing::TestWithParam<WriteCase> {};
 TEST_P(WriteProfileTest, ChangesOnlyTheKeysLine) {
   TempDir dir;
@@ -145,6 +148,7 @@ constexpr PathCase kPathCases[] = {
     {"/opt/vexilw.bin", "/opt/vexilw.ini"},
     {"C:\\Prog\\vexilw.exe", "C:\\Prog\\vexilw.ini"},
 };
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.program; }
 class SettingsPathTest : public testing::TestWithParam<PathCase> {};
 TEST_P(SettingsPathTest, ReplacesTheProgramsExtension) {
   EXPECT_EQ(SettingsPath(GetParam().program), GetParam().settings);
@@ -228,6 +232,7 @@ struct ValueCase {
 constexpr ValueCase kValueCases[] = {
     {"0", false, false}, {"1", true, true}, {"2", true, true}, {"yes", true, false},
 };
+void PrintTo(const ValueCase& c, std::ostream* os) { *os << '"' << c.value << '"'; }
 class SettingsValueTest : public testing::TestWithParam<ValueCase> {};
 TEST_P(SettingsValueTest, AValueTicksOrFallsBackToTheDefault) {
   WindowFixture window;
