@@ -36,10 +36,10 @@ constexpr char kOpenFilter[] =
     "Текстовые файлы (*.txt)|*.txt|Файл путевых точек (*.wpt)|*.wpt|"
     "Файл путевых точек (*.gpx)|*.gpx|Страницы (*.htm)|*.htm|Все файлы (*.*)|*.*";
 
-const QColor kNavy(0, 0, 128);
-const QColor kMaroon(128, 0, 0);
-const QColor kOlive(128, 128, 0);
-const QColor kMemoBackground(254, 255, 242);
+constexpr QRgb kNavy = qRgb(0, 0, 128);
+constexpr QRgb kMaroon = qRgb(128, 0, 0);
+constexpr QRgb kOlive = qRgb(128, 128, 0);
+constexpr QRgb kMemoBackground = qRgb(254, 255, 242);
 
 // Pixels added to the bottom of the last visible control for the window's height;
 // they are not scaled.
@@ -84,10 +84,10 @@ QString FailureText(std::string_view what) {
   return QString::fromUtf8(what.data(), static_cast<qsizetype>(what.size()));
 }
 
-void SetTextColour(QWidget* widget, const QColor& colour) {
+void SetTextColour(QWidget* widget, QRgb colour) {
   QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  palette.setColor(QPalette::ButtonText, colour);
+  palette.setColor(QPalette::WindowText, QColor(colour));
+  palette.setColor(QPalette::ButtonText, QColor(colour));
   widget->setPalette(palette);
 }
 
@@ -384,7 +384,7 @@ void TForm1::BuildControls() {
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   QPalette memo_palette = Memo1->palette();
-  memo_palette.setColor(QPalette::Base, kMemoBackground);
+  memo_palette.setColor(QPalette::Base, QColor(kMemoBackground));
   Memo1->setPalette(memo_palette);
   Memo1->viewport()->installEventFilter(this);
   Memo1->hide();
