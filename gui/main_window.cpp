@@ -17,10 +17,12 @@
 #include <QScreen>
 #include <QStringList>
 #include <QToolButton>
+#include <QValidator>
 #include <algorithm>
 #include <cmath>
 #include <exception>
 #include <filesystem>
+#include <initializer_list>
 #include <system_error>
 
 #include "convert/service_hosts.h"
@@ -108,6 +110,24 @@ class WindowChannel : public UserChannel {
 
  private:
   WindowShell& shell_;
+};
+
+// Keeps an edit field on one line, as a single-line edit of the original platform
+// does: a pasted text keeps only what stands before its first line break. A break in
+// an edit text would split its line in the settings file.
+class SingleLineValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int& pos) const override {
+    for (qsizetype i = 0; i < input.size(); ++i) {
+      if (input[i] == QLatin1Char('\r') || input[i] == QLatin1Char('\n')) {
+        input.truncate(i);
+        pos = std::min(pos, static_cast<int>(i));
+        break;
+      }
+    }
+    return Acceptable;
+  }
 };
 
 // A bevel of which only the top edge is drawn: a sunken horizontal line.
@@ -271,6 +291,7 @@ void TForm1::BuildControls() {
   auto edit = [&](const char* name, const char* design_text, int l, int t, int w, int h) {
     auto* control = Create<QLineEdit>(Panel1, name);
     control->setText(Text(design_text));
+    control->setValidator(new SingleLineValidator(control));
     Place(control, l, t, w, h);
     return control;
   };
@@ -351,9 +372,8 @@ void TForm1::BuildControls() {
 
   // Looks: navy bold for the file controls, regular text elsewhere, maroon and olive
   // on the panel.
-  for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(SpeedButton1),
-                     static_cast<QWidget*>(SpeedButton3), static_cast<QWidget*>(SpeedButton2),
-                     static_cast<QWidget*>(Label2)})
+  for (QWidget* w : std::initializer_list<QWidget*>{Label1, SpeedButton1, SpeedButton3,
+                                                   SpeedButton2, Label2})
     SetTextColour(w, kNavy);
   for (QWidget* w : {SpeedButton5, SpeedButton4}) SetLook(w, base, false, false);
   SetLook(SpeedButton6, base, false, true);

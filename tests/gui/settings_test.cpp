@@ -2,7 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <filesystem>
 #include <string>
@@ -291,6 +293,19 @@ TEST(Settings, AQuotedEditTextComesBackWithoutItsQuotes) {
   window.Close();
   window.Restart();
   EXPECT_EQ(window.form().Edit1->text(), Q("А 1"));
+}
+
+TEST(Settings, APastedLineBreakCannotSplitAnEditLine) {
+  WindowFixture window;
+  QApplication::clipboard()->setText(Q("А1\r\ncRS2=1\nx"));
+  window.form().Edit1->setText("z");
+  window.form().Edit1->paste();
+  EXPECT_EQ(window.form().Edit1->text(), Q("zА1"));
+  window.Close();
+  EXPECT_THAT(ReadFile(window.SettingsFile()),
+              testing::HasSubstr("\r\nEdit1=z\xC0" "1\r\nEdit2=\r\n"));
+  window.Restart();
+  EXPECT_FALSE(window.form().cRS2->isChecked());
 }
 
 TEST(Settings, AWriteFailureIsReportedAndTheWindowStillCloses) {
