@@ -235,6 +235,8 @@ TEST(MainWindow, WindowAndSpecialControls) {
   EXPECT_EQ(form.Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   EXPECT_EQ(form.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   EXPECT_FALSE(form.Memo1->isReadOnly());
+  const QPoint centre = form.screen()->availableGeometry().center();
+  EXPECT_LE((form.frameGeometry().center() - centre).manhattanLength(), 2);  // centred
   for (QToolButton* button : {form.SpeedButton1, form.SpeedButton2, form.SpeedButton3,
                               form.SpeedButton4, form.SpeedButton5, form.SpeedButton6})
     EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
