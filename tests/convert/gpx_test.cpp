@@ -36,6 +36,12 @@ const GpxCase kGpxCases[] = {
      "B\r\n1 4\r\n\r\n"},
     {"Bounds", "<metadata>\r\n<bounds minlat=\"55.1\" minlon=\"37.1\" maxlat=\"56.2\" maxlon=\"38.2\"/>\r\n</metadata>\r\n",
      "\r\n55.1 37.1\r\n\r\n\r\n56.2 38.2\r\n\r\n"},
+    // bounds on the line of the first point: that point's name start is the first one
+    // found, so the maximum corner is cut away and the point gets the minimum corner
+    {"BoundsOnTheLineOfThePoints",
+     "<metadata><bounds minlat=\"1\" minlon=\"2\" maxlat=\"3\" maxlon=\"4\"/></metadata>\n"
+     "<wpt lat=\"5\" lon=\"6\"><name>A</name><desc>a</desc></wpt>\n",
+     "A\r\n1 2\r\na\r\n\r\n"},
     {"EntitiesAndCdataStay", "<wpt lat=\"1\" lon=\"2\"><name>A &amp; B</name><desc><![CDATA[x<y]]></desc></wpt>",
      "A &amp; B\r\n1 2\r\n<![CDATA[x<y]]>\r\n\r\n"},
     {"EmptyDescriptionGivesNoCommentLine", "<wpt lat=\"1\" lon=\"2\"><name>A</name><desc></desc></wpt>",
