@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -39,6 +40,7 @@ std::unique_ptr<LineReader> LineReader::Open(const std::string& path) {
   }
   std::unique_ptr<LineReader> reader(new LineReader(fd, path));
   reader->identity_ = IdentityOf(st);
+  if (S_ISREG(st.st_mode) && st.st_size > 0) reader->unread_ = static_cast<std::size_t>(st.st_size);
   return reader;
 }
 
@@ -57,6 +59,7 @@ bool LineReader::Fill() {
   for (;;) {
     const ssize_t got = ::read(fd_, storage_.get(), kBufferSize);
     if (got > 0) {
+      unread_ -= std::min(unread_, static_cast<std::size_t>(got));
       pos_ = storage_.get();
       end_ = pos_ + got;
       return true;
@@ -83,7 +86,12 @@ void LineReader::ReadLine(std::string& line) {
     while (stop < end_ && *stop != '\r' && *stop != kEndOfText) ++stop;
     line.append(pos_, stop);
     pos_ = stop;
-    if (stop == end_) continue;
+    if (stop == end_) {
+      // A line longer than the buffer: make room for the rest of the file at once,
+      // so that a file of one long line is copied once instead of at every growth.
+      if (line.capacity() < line.size() + unread_) line.reserve(line.size() + unread_);
+      continue;
+    }
     if (*stop == kEndOfText) {
       stopped_ = true;
       return;
