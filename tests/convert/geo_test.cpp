@@ -5,18 +5,22 @@
 
 #include <vector>
 
+#include "support/recording_channel.h"
 #include "support/test_files.h"
 #include "textlib/errors.h"
 
 namespace vexil {
 namespace {
 
-class RecordingChannel : public UserChannel {
- public:
-  void ShowMessage(std::string_view ansi_text) override { messages.emplace_back(ansi_text); }
-  void ReportLine(std::string_view bytes) override { reports.emplace_back(bytes); }
-  std::vector<std::string> messages, reports;
-};
+// A name rule that shows the name line as the writer got it.
+std::string BracketName(std::string_view name_line) {
+  std::string name = "[";
+  name += name_line;
+  name += ']';
+  return name;
+}
+
+using test::RecordingChannel;
 
 struct Op2Result {
   std::string output;
@@ -122,7 +126,7 @@ TEST(TxtToXCTrack, UsesTheNameRuleItIsGiven) {
   std::string output;
   LineWriter out(&output);
   RecordingChannel channel;
-  cvTxtToXCTrack(in, out, channel, [](std::string_view line) { return "[" + std::string(line) + "]"; });
+  cvTxtToXCTrack(in, out, channel, BracketName);
   EXPECT_EQ(output, std::string(kHeader) + "[a  b <x>]    N 01 0 00.00    E 002 0 00.00   0  \r\n");
 }
 

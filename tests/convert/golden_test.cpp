@@ -14,6 +14,7 @@
 
 #include "convert/convert_file.h"
 #include "convert/htm_options.h"
+#include "support/recording_channel.h"
 #include "support/test_files.h"
 #include "textlib/errors.h"
 #include "textlib/utf8.h"
@@ -64,19 +65,7 @@ std::vector<std::string> CaseFolders() {
   return folders;
 }
 
-class RecordingChannel : public UserChannel {
- public:
-  void ShowMessage(std::string_view ansi_text) override {
-    text += "message: ";
-    text += ansi_text;
-    text += "\r\n";
-  }
-  void ReportLine(std::string_view bytes) override {
-    text += bytes;
-    text += "\r\n";
-  }
-  std::string text;
-};
+using test::RecordingChannel;
 
 // Where two texts first differ, as "line N: expected ... got ...".
 std::string FirstDifference(const std::string& expected, const std::string& actual) {

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "convert/convert_file.h"
+#include "support/recording_channel.h"
+#include "support/test_files.h"
+
 namespace vexil {
 namespace {
 
@@ -83,9 +87,9 @@ TEST_P(GpxScanTest, WritesThePointBlocks) { EXPECT_EQ(RunOp15(GetParam().input),
 INSTANTIATE_TEST_SUITE_P(Table, GpxScanTest, testing::ValuesIn(kGpxCases),
                          [](const testing::TestParamInfo<GpxCase>& info) { return std::string(info.param.name); });
 
-TEST(NavitelGpxToTxt, TakesEveryPointOfALongLfOnlyLine) {
-  std::string input = "<?xml version=\"1.0\"?>\n<gpx>\n", expected;
-  for (int i = 0; i < 500; ++i) {
+// `count` waypoints from `first` on, each ended by an LF, and the blocks they give.
+void AddPoints(int first, int count, std::string& input, std::string& expected) {
+  for (int i = first; i < first + count; ++i) {
     const std::string n = std::to_string(i);
     input += "<wpt lat=\"" + n + ".5\" lon=\"-" + n + "\"><name>P" + n + "</name>";
     expected += "P" + n + "\r\n" + n + ".5 -" + n + "\r\n";
@@ -96,8 +100,27 @@ TEST(NavitelGpxToTxt, TakesEveryPointOfALongLfOnlyLine) {
     input += "</wpt>\n";
     expected += "\r\n";
   }
+}
+
+TEST(NavitelGpxToTxt, TakesEveryPointOfALongLfOnlyLine) {
+  std::string input = "<?xml version=\"1.0\"?>\n<gpx>\n", expected;
+  AddPoints(0, 500, input, expected);
   input += "</gpx>\n";
   EXPECT_EQ(RunOp15(input), expected);
+}
+
+TEST(NavitelGpxToTxt, ReadsLinesLongerThanTheReadBufferFromAFile) {
+  std::string input, expected;
+  AddPoints(0, 4000, input, expected);  // about 200 kB per line
+  input += "\r\n";
+  AddPoints(4000, 4000, input, expected);
+  input += "\r\n<wpt lat=\"1\" lon=\"2\"><name>Last</name></wpt>";
+  expected += "Last\r\n1 2\r\n\r\n";
+  test::TempDir dir;
+  test::WriteFile(dir.File("long.gpx"), input);
+  test::RecordingChannel channel;
+  ConvertFile(kNavitelGpxToTxt, dir.File("long.gpx"), HtmOptions{}, channel);
+  EXPECT_TRUE(test::ReadFile(dir.File("long_nav.txt")) == expected);
 }
 
 }  // namespace

@@ -6,6 +6,14 @@
 namespace vexil {
 namespace {
 
+// A name rule that shows the name line as the writer got it.
+std::string BracketName(std::string_view name_line) {
+  std::string name = "[";
+  name += name_line;
+  name += ']';
+  return name;
+}
+
 constexpr std::string_view kHeader = "G  WGS 84\r\nU  1\r\n";
 
 std::string RunOp5(std::string_view input) {
@@ -60,7 +68,7 @@ TEST(TxtToLK8000, UsesTheNameRuleItIsGiven) {
   LineReader in(" a b <x> \r\n1 2\r\n");
   std::string output;
   LineWriter out(&output);
-  cvTxtToLK8000(in, out, [](std::string_view line) { return "[" + std::string(line) + "]"; });
+  cvTxtToLK8000(in, out, BracketName);
   EXPECT_EQ(output, std::string(kHeader) + "W [ a b <x> ] A 1\xBAN 2\xBA" "E 27-MAR-62 00:00:00 0.000000 \r\n");
 }
 
