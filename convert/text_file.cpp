@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::size_t kBufferSize = 1 << 16;
 constexpr char kEndOfText = 0x1A;
+constexpr std::size_t kMaxLineReserve = std::size_t{1} << 30;
 
 std::string Reason(int error) { return std::strerror(error); }
 
@@ -87,9 +88,11 @@ void LineReader::ReadLine(std::string& line) {
     line.append(pos_, stop);
     pos_ = stop;
     if (stop == end_) {
-      // A line longer than the buffer: make room for the rest of the file at once,
-      // so that a file of one long line is copied once instead of at every growth.
-      if (line.capacity() < line.size() + unread_) line.reserve(line.size() + unread_);
+      // A line longer than the buffer. When the next piece of the file would make the
+      // string grow, grow it to hold the rest of the file (up to a limit, doubling
+      // beyond it), so that a file of one long line is not copied at every growth.
+      if (line.capacity() - line.size() < std::min(unread_, kBufferSize))
+        line.reserve(line.size() + std::max(std::min(unread_, kMaxLineReserve), line.size()));
       continue;
     }
     if (*stop == kEndOfText) {
