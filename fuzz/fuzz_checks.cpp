@@ -1,47 +1,118 @@
 // fuzz/fuzz_checks.cpp: the checks shared by the fuzz targets.
 #include "fuzz_checks.h"
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "textlib/errors.h"
 
 namespace vexil::fuzz {
 
-void Fail(const char* what) {
+void Fail(const char* what, std::string_view detail) {
   std::fprintf(stderr, "fuzz check failed: %s\n", what);
+  if (!detail.empty()) {
+    std::string shown;
+    for (const unsigned char c : detail.substr(0, 400)) {
+      char hex[8];
+      if (c >= 0x20 && c < 0x7F && c != '\\') {
+        shown += static_cast<char>(c);
+      } else {
+        std::snprintf(hex, sizeof hex, "\\x%02X", c);
+        shown += hex;
+      }
+    }
+    std::fprintf(stderr, "  %s\n", shown.c_str());
+  }
   std::abort();
+}
+
+void CheckLineEnds(std::string_view text, const char* what) {
+  if (text.empty()) return;
+  if (text.size() < 2 || text.substr(text.size() - 2) != "\r\n") Fail(what, text);
+  for (std::size_t cr = text.find('\r'); cr != std::string_view::npos; cr = text.find('\r', cr + 1))
+    if (cr + 1 >= text.size() || text[cr + 1] != '\n') Fail(what, text.substr(cr > 40 ? cr - 40 : 0));
 }
 
 namespace {
 
-std::string RunOnce(std::string_view input, const std::function<void(LineReader&, LineWriter&)>& operation) {
-  std::string out;
-  LineReader in(input);
-  LineWriter writer(&out);
-  try {
-    operation(in, writer);
-  } catch (const ConversionError&) {
-    out += "\x01conversion error";  // a failure ends the output; record it for the comparison
-    return out;
-  } catch (const RangeError&) {
-    out += "\x01range error";
-    return out;
+// Keeps what the engine tells the user, so that two runs can be compared.
+class RecordingChannel : public UserChannel {
+ public:
+  explicit RecordingChannel(std::string& record) : record_(record) {}
+  void ShowMessage(std::string_view ansi_text) override {
+    record_ += "message: ";
+    record_ += ansi_text;
+    record_ += "\r\n";
   }
-  // Every line ends with CR LF: the output is empty or ends with it, and every CR LF
-  // the writer put there is where a line ended.
-  if (!out.empty() && (out.size() < 2 || out.compare(out.size() - 2, 2, "\r\n") != 0))
-    Fail("output does not end with CR LF");
-  return out;
+  void ReportLine(std::string_view bytes) override {
+    record_ += bytes;
+    record_ += "\r\n";
+  }
+
+ private:
+  std::string& record_;
+};
+
+RunResult RunOnce(std::string_view input, const Operation& operation) {
+  RunResult result;
+  LineReader in(input);
+  LineWriter writer(&result.output);
+  RecordingChannel channel(result.reports);
+  try {
+    operation(in, writer, channel);
+  } catch (const ConversionError& e) {
+    result.failure = e.what();
+  } catch (const RangeError& e) {
+    result.failure = e.what();
+  }
+  // A failure may end the output in the middle of a line: only the lines written
+  // before it are checked then.
+  if (result.failure.empty()) {
+    CheckLineEnds(result.output, "an output line does not end with CR LF");
+  } else if (const std::size_t end = result.output.rfind("\r\n"); end != std::string::npos) {
+    CheckLineEnds(std::string_view(result.output).substr(0, end + 2),
+                  "an output line does not end with CR LF");
+  }
+  CheckLineEnds(result.reports, "a report line does not end with CR LF");
+  return result;
 }
 
 }  // namespace
 
-std::string RunTwice(std::string_view input, const std::function<void(LineReader&, LineWriter&)>& operation) {
-  const std::string first = RunOnce(input, operation);
-  const std::string second = RunOnce(input, operation);
-  if (first != second) Fail("two runs on the same input differ");
+RunResult RunTwice(std::string_view input, const Operation& operation) {
+  const RunResult first = RunOnce(input, operation);
+  const RunResult second = RunOnce(input, operation);
+  if (first.output != second.output) Fail("two runs on the same input wrote different outputs");
+  if (first.reports != second.reports) Fail("two runs on the same input reported differently");
+  if (first.failure != second.failure) Fail("two runs on the same input failed differently");
   return first;
+}
+
+bool OptionBits::Next() {
+  const std::size_t byte = bit_ / 8;
+  const bool bit = byte < input_.size() && ((static_cast<unsigned char>(input_[byte]) >> (bit_ % 8)) & 1);
+  ++bit_;
+  return bit;
+}
+
+const std::string& ScratchFolder() {
+  // Never destroyed, so that the removal at exit still finds the name.
+  static const std::string* const folder = [] {
+    auto* name = new std::string(std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp");
+    *name += "/vexil-fuzz-XXXXXX";
+    if (::mkdtemp(name->data()) == nullptr) Fail("cannot make a scratch folder");
+    return name;
+  }();
+  static const bool removed_at_exit = [] {
+    std::atexit([] { std::filesystem::remove_all(*folder); });
+    return true;
+  }();
+  (void)removed_at_exit;
+  return *folder;
 }
 
 }  // namespace vexil::fuzz

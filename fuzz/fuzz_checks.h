@@ -1,21 +1,53 @@
 // fuzz/fuzz_checks.h: what must hold for every input, checked by every target.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "convert/convert_file.h"
 #include "convert/text_file.h"
 
 namespace vexil::fuzz {
 
-/// Aborts with `what` on stderr.
-[[noreturn]] void Fail(const char* what);
+/// Aborts with `what` (and `detail`, shown as escaped bytes) on stderr.
+[[noreturn]] void Fail(const char* what, std::string_view detail = {});
 
-/// Runs `operation` twice on `input` into memory: both outputs must be identical, every
-/// line must end with CR LF, and a conversion or range error is the only failure allowed.
-/// Returns the output.
-std::string RunTwice(std::string_view input,
-                     const std::function<void(LineReader&, LineWriter&)>& operation);
+/// Fails unless `text` is empty or ends with CR LF and every CR in it starts a CR LF:
+/// every line written went through the writer, which ends each with CR LF.
+void CheckLineEnds(std::string_view text, const char* what);
+
+/// What one run of an operation gave: its output, the messages and report lines it sent
+/// to the user, and the failure that ended it ("" when it ran to its end).
+struct RunResult {
+  std::string output;
+  std::string reports;
+  std::string failure;
+};
+
+/// One operation on a point list or export: reads `in`, writes `out`, tells `channel`.
+using Operation = std::function<void(LineReader& in, LineWriter& out, UserChannel& channel)>;
+
+/// Runs `operation` twice on `input` into memory: both runs must give identical results,
+/// the output and the report lines must keep the line-end rule, and a conversion or range
+/// error is the only failure allowed (any other exception escapes and ends the fuzzer).
+RunResult RunTwice(std::string_view input, const Operation& operation);
+
+/// Reads bits off the front of the input to choose options; gives 0 past its end.
+class OptionBits {
+ public:
+  explicit OptionBits(std::string_view input) : input_(input) {}
+  /// The next bit.
+  bool Next();
+
+ private:
+  std::string_view input_;
+  std::size_t bit_ = 0;
+};
+
+/// A folder of this process for targets that must go through files; made on first use
+/// (in /dev/shm when there is one) and removed when the process ends.
+const std::string& ScratchFolder();
 
 }  // namespace vexil::fuzz

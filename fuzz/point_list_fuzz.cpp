@@ -1,14 +1,88 @@
-// The text point list: line reader, block reader and every operation reading it.
+// The text point list: the line reader, the block reader and the page reading loop
+// under every operation that reads the list (2, 3, 4 and 5). The first input bytes
+// also choose the page options, one bit each, so one input tries one set of options.
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
+#include "convert/geo.h"
+#include "convert/htm.h"
+#include "convert/lk8000.h"
 #include "convert/ozi.h"
-#include "convert/waypoint_block.h"
 #include "fuzz_checks.h"
+#include "textlib/errors.h"
+
+namespace {
+
+using vexil::fuzz::Fail;
+using vexil::fuzz::RunTwice;
+
+vexil::HtmOptions OptionsFrom(std::string_view input) {
+  vexil::fuzz::OptionBits bits(input);
+  vexil::HtmOptions options;
+  for (bool* box : {&options.cRS, &options.cRS2, &options.cFI, &options.CheckBox6,
+                    &options.CheckBox7, &options.CheckBox8, &options.CheckBox9, &options.CheckBox10,
+                    &options.CheckBox11, &options.CheckBox12, &options.CheckBox13,
+                    &options.CheckBox14, &options.CheckBox16, &options.CheckBox17,
+                    &options.CheckBox18, &options.CheckBox19, &options.CheckBox20,
+                    &options.CheckBox21})
+    *box = bits.Next();
+  if (bits.Next()) {
+    // Vehicle fields with Cyrillic letters and characters that mean something in HTML.
+    options.Edit1 = "\xC0" "123\xC2\xC3 \"<&>";
+    options.Edit2 = "77";
+    options.Edit3 = "99 \xCC\xCD 123456";
+  }
+  return options;
+}
+
+// The filter pass of the page: the first pass's page goes to "p.htm$" and the second pass
+// copies it to "p.htm" with the buttons in place of the marker line.
+std::string SecondPass(const std::string& first_pass, const vexil::FilterNames& filters) {
+  const std::string htm_name = vexil::fuzz::ScratchFolder() + "/p.htm";
+  {
+    std::unique_ptr<vexil::LineWriter> out = vexil::LineWriter::Create(htm_name + "$");
+    out->Write(first_pass);
+    out->Close();
+  }
+  struct Channel : vexil::UserChannel {
+    void ShowMessage(std::string_view) override { Fail("the second pass showed a message"); }
+  } channel;
+  vexil::FilterSecondPass(htm_name, filters, channel);
+  std::ifstream page(htm_name, std::ios::binary);
+  if (!page) Fail("the second pass wrote no page");
+  if (std::filesystem::exists(htm_name + "$")) Fail("the second pass left its temporary file");
+  const std::string bytes((std::istreambuf_iterator<char>(page)), std::istreambuf_iterator<char>());
+  vexil::fuzz::CheckLineEnds(bytes, "a line of the final page does not end with CR LF");
+  return bytes;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
-  vexil::fuzz::RunTwice(input, [](vexil::LineReader& in, vexil::LineWriter& out) {
+
+  RunTwice(input, [](vexil::LineReader& in, vexil::LineWriter& out, vexil::UserChannel& channel) {
+    vexil::cvTxtToXCTrack(in, out, channel);
+  });
+  RunTwice(input, [](vexil::LineReader& in, vexil::LineWriter& out, vexil::UserChannel&) {
     vexil::cvTxtToNavitel(in, out);
   });
+  RunTwice(input, [](vexil::LineReader& in, vexil::LineWriter& out, vexil::UserChannel&) {
+    vexil::cvTxtToLK8000(in, out);
+  });
+
+  const vexil::HtmOptions options = OptionsFrom(input);
+  vexil::FilterNames filters;
+  const vexil::fuzz::RunResult page =
+      RunTwice(input, [&](vexil::LineReader& in, vexil::LineWriter& out, vexil::UserChannel&) {
+        filters = vexil::FilterNames();
+        vexil::cvTxtToHtm(in, out, "/fuzz/p.txt", options, filters);
+      });
+  if (options.cFI && page.failure.empty()) {
+    const std::string final_page = SecondPass(page.output, filters);
+    if (final_page != SecondPass(page.output, filters)) Fail("two second passes differ");
+  }
   return 0;
 }

@@ -1,0 +1,28 @@
+// Operation 15: the scan of a Navitel Navigator GPX export for its marks, any bytes.
+// Nothing may fail: the scan validates nothing. Each point takes at least the five
+// bytes of its latitude mark and writes at most four lines.
+#include <algorithm>
+#include <cstdint>
+
+#include "convert/gpx.h"
+#include "fuzz_checks.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  const vexil::fuzz::RunResult result =
+      vexil::fuzz::RunTwice(input, [](vexil::LineReader& in, vexil::LineWriter& out, vexil::UserChannel&) {
+        vexil::cvNavitelGpxToTxt(in, out);
+      });
+  if (!result.failure.empty()) vexil::fuzz::Fail("the scan failed", result.failure);
+  if (!result.reports.empty()) vexil::fuzz::Fail("the scan told the user something", result.reports);
+  // At most four lines per latitude mark: name, coordinates, description, empty line.
+  std::size_t marks = 0;
+  for (std::size_t at = input.find("lat=\""); at != std::string_view::npos; at = input.find("lat=\"", at + 1))
+    ++marks;
+  std::size_t lines = 0;
+  for (std::size_t at = result.output.find("\r\n"); at != std::string::npos;
+       at = result.output.find("\r\n", at + 2))
+    ++lines;
+  if (lines > 4 * marks) vexil::fuzz::Fail("more lines than the latitude marks give", result.output);
+  return 0;
+}
