@@ -1,6 +1,7 @@
 // convert/deg_min_sec.cpp: degrees, minutes and seconds by truncation toward zero.
 #include "convert/deg_min_sec.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -11,12 +12,19 @@
 namespace vexil {
 namespace {
 
+// The shortest text that reads back as `value`, to name it in a failure.
+std::string ShortestText(double value) {
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, result.ptr);
+}
+
 // `value` truncated toward zero as a 32-bit signed integer.
 std::int32_t TruncInt32(double value) {
   const double whole = std::trunc(value);
   if (!(whole >= std::numeric_limits<std::int32_t>::min() &&
         whole <= std::numeric_limits<std::int32_t>::max()))
-    throw RangeError("whole degrees out of the integer range");
+    throw RangeError("whole degrees of " + ShortestText(value) + " out of the integer range");
   return static_cast<std::int32_t>(whole);
 }
 

@@ -32,17 +32,23 @@ TEST_P(FormatDegMinSecTest, WritesEachPart) {
 }
 INSTANTIATE_TEST_SUITE_P(Table, FormatDegMinSecTest, testing::ValuesIn(kDmsCases));
 
-class DegreesOutOfRangeTest : public testing::TestWithParam<double> {};
-TEST_P(DegreesOutOfRangeTest, ThrowsARangeError) {
+// The failure names the value, so that the user can find the point.
+struct OutOfRangeCase { double value; std::string_view shown; };
+const OutOfRangeCase kOutOfRangeCases[] = {
+    {1e10, "1e+10"}, {-1e10, "-1e+10"}, {2147483648.0, "2147483648"},
+    {-2147483649.0, "-2147483649"}, {1e308, "1e+308"}, {std::nan(""), "nan"},
+};
+class DegreesOutOfRangeTest : public testing::TestWithParam<OutOfRangeCase> {};
+TEST_P(DegreesOutOfRangeTest, ThrowsARangeErrorNamingTheValue) {
   try {
-    FormatDegMinSec("00", GetParam());
-    FAIL() << "no error for " << GetParam();
+    FormatDegMinSec("00", GetParam().value);
+    FAIL() << "no error for " << GetParam().value;
   } catch (const RangeError& e) {
-    EXPECT_EQ(std::string(e.what()), "Range check error: whole degrees out of the integer range");
+    EXPECT_EQ(std::string(e.what()), "Range check error: whole degrees of " +
+                                         std::string(GetParam().shown) + " out of the integer range");
   }
 }
-INSTANTIATE_TEST_SUITE_P(Table, DegreesOutOfRangeTest,
-                         testing::Values(1e10, -1e10, 2147483648.0, -2147483649.0, 1e308, std::nan("")));
+INSTANTIATE_TEST_SUITE_P(Table, DegreesOutOfRangeTest, testing::ValuesIn(kOutOfRangeCases));
 
 }  // namespace
 }  // namespace vexil
