@@ -30,9 +30,10 @@ void Fail(const char* what, std::string_view detail) {
   std::abort();
 }
 
-void CheckLineEnds(std::string_view text, const char* what) {
+void CheckLineEnds(std::string_view text, const char* what, LineBytes inside) {
   if (text.empty()) return;
   if (text.size() < 2 || text.substr(text.size() - 2) != "\r\n") Fail(what, text);
+  if (inside == LineBytes::kCrFromUtf8) return;
   for (std::size_t cr = text.find('\r'); cr != std::string_view::npos; cr = text.find('\r', cr + 1))
     if (cr + 1 >= text.size() || text[cr + 1] != '\n') Fail(what, text.substr(cr > 40 ? cr - 40 : 0));
 }
@@ -57,7 +58,7 @@ class RecordingChannel : public UserChannel {
   std::string& record_;
 };
 
-RunResult RunOnce(std::string_view input, const Operation& operation) {
+RunResult RunOnce(std::string_view input, const Operation& operation, LineBytes inside) {
   RunResult result;
   LineReader in(input);
   LineWriter writer(&result.output);
@@ -72,10 +73,10 @@ RunResult RunOnce(std::string_view input, const Operation& operation) {
   // A failure may end the output in the middle of a line: only the lines written
   // before it are checked then.
   if (result.failure.empty()) {
-    CheckLineEnds(result.output, "an output line does not end with CR LF");
+    CheckLineEnds(result.output, "an output line does not end with CR LF", inside);
   } else if (const std::size_t end = result.output.rfind("\r\n"); end != std::string::npos) {
     CheckLineEnds(std::string_view(result.output).substr(0, end + 2),
-                  "an output line does not end with CR LF");
+                  "an output line does not end with CR LF", inside);
   }
   CheckLineEnds(result.reports, "a report line does not end with CR LF");
   return result;
@@ -83,9 +84,9 @@ RunResult RunOnce(std::string_view input, const Operation& operation) {
 
 }  // namespace
 
-RunResult RunTwice(std::string_view input, const Operation& operation) {
-  const RunResult first = RunOnce(input, operation);
-  const RunResult second = RunOnce(input, operation);
+RunResult RunTwice(std::string_view input, const Operation& operation, LineBytes inside) {
+  const RunResult first = RunOnce(input, operation, inside);
+  const RunResult second = RunOnce(input, operation, inside);
   if (first.output != second.output) Fail("two runs on the same input wrote different outputs");
   if (first.reports != second.reports) Fail("two runs on the same input reported differently");
   if (first.failure != second.failure) Fail("two runs on the same input failed differently");

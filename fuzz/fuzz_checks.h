@@ -14,9 +14,15 @@ namespace vexil::fuzz {
 /// Aborts with `what` (and `detail`, shown as escaped bytes) on stderr.
 [[noreturn]] void Fail(const char* what, std::string_view detail = {});
 
-/// Fails unless `text` is empty or ends with CR LF and every CR in it starts a CR LF:
-/// every line written went through the writer, which ends each with CR LF.
-void CheckLineEnds(std::string_view text, const char* what);
+/// What may stand inside a written line.
+enum class LineBytes {
+  kNoCr,          ///< no CR: the lines come from lines read, which never hold one
+  kCrFromUtf8,    ///< a CR too: UTF-8 readers decode the overlong form C0 8D to it
+};
+
+/// Fails unless `text` is empty or ends with CR LF and (with `inside` kNoCr) every CR
+/// in it starts a CR LF: every line went through the writer, which ends each with CR LF.
+void CheckLineEnds(std::string_view text, const char* what, LineBytes inside = LineBytes::kNoCr);
 
 /// What one run of an operation gave: its output, the messages and report lines it sent
 /// to the user, and the failure that ended it ("" when it ran to its end).
@@ -32,7 +38,8 @@ using Operation = std::function<void(LineReader& in, LineWriter& out, UserChanne
 /// Runs `operation` twice on `input` into memory: both runs must give identical results,
 /// the output and the report lines must keep the line-end rule, and a conversion or range
 /// error is the only failure allowed (any other exception escapes and ends the fuzzer).
-RunResult RunTwice(std::string_view input, const Operation& operation);
+RunResult RunTwice(std::string_view input, const Operation& operation,
+                   LineBytes inside = LineBytes::kNoCr);
 
 /// Reads bits off the front of the input to choose options; gives 0 past its end.
 class OptionBits {

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const vexil::fuzz::RunResult result =
       vexil::fuzz::RunTwice(input, [](vexil::LineReader& in, vexil::LineWriter& out, vexil::UserChannel&) {
         vexil::cvNavitelGpxToTxt(in, out);
-      });
+      }, vexil::fuzz::LineBytes::kCrFromUtf8);
   if (!result.failure.empty()) vexil::fuzz::Fail("the scan failed", result.failure);
   if (!result.reports.empty()) vexil::fuzz::Fail("the scan told the user something", result.reports);
   // At most four lines per latitude mark: name, coordinates, description, empty line.
