@@ -1,4 +1,5 @@
-// Code-page conversion: any bytes convert without fault, and Windows-1251 round-trips.
+// Code-page conversion: any bytes convert without fault, Windows-1251 round-trips, and
+// the one-pass conversions give what the way through UTF-16 gives.
 #include <cstdint>
 #include <string>
 
@@ -9,7 +10,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const std::string ansi = vexil::Utf8ToAnsi(bytes);
   if (ansi.size() > bytes.size()) vexil::fuzz::Fail("Utf8ToAnsi grew the text");
+  if (ansi != vexil::WideToAnsi(vexil::Utf8ToWide(bytes)))
+    vexil::fuzz::Fail("Utf8ToAnsi differs from the way through UTF-16", bytes);
   const std::string utf8 = vexil::AnsiToUtf8(bytes);
+  if (utf8 != vexil::WideToUtf8(vexil::AnsiToWide(bytes)))
+    vexil::fuzz::Fail("AnsiToUtf8 differs from the way through UTF-16", bytes);
   if (vexil::Utf8ToAnsi(utf8) != bytes) vexil::fuzz::Fail("Windows-1251 did not round-trip");
   return 0;
 }

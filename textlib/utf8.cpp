@@ -153,11 +153,73 @@ std::string WideToAnsi(std::u16string_view wide) {
   return out;
 }
 
+// AnsiToUtf8 and Utf8ToAnsi go byte by byte without the UTF-16 string between: each
+// ANSI byte is one UTF-16 unit, so the result is the same as through it, in one pass.
+
 std::string AnsiToUtf8(std::string_view ansi) {
   if (ansi.empty()) return {};
-  return WideToUtf8(AnsiToWide(ansi));
+  CheckedSize(ansi.size());
+  std::size_t size = ansi.size();
+  for (const char c : ansi) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x80) size += kCp1251High[byte - 0x80] <= 0x7FF ? 1 : 2;
+  }
+  if (size == ansi.size()) return std::string(ansi);
+  std::string out(size, '\0');
+  char* dest = out.data();
+  for (const char c : ansi) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      *dest++ = c;
+      continue;
+    }
+    const char16_t u = kCp1251High[byte - 0x80];
+    if (u <= 0x7FF) {
+      *dest++ = static_cast<char>(0xC0 + (u >> 6));
+    } else {
+      *dest++ = static_cast<char>(0xE0 + (u >> 12));
+      *dest++ = static_cast<char>(0x80 + ((u >> 6) & 0x3F));
+    }
+    *dest++ = static_cast<char>(0x80 + (u & 0x3F));
+  }
+  return out;
 }
 
-std::string Utf8ToAnsi(std::string_view utf8) { return WideToAnsi(Utf8ToWide(utf8)); }
+std::string Utf8ToAnsi(std::string_view utf8) {
+  if (utf8.empty()) return {};
+  const std::uint32_t count = CheckedSize(utf8.size());
+  const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
+  std::string out(utf8.size(), '\0');
+  std::size_t written = 0;
+  for (std::uint32_t read = 0; read < count;) {
+    const unsigned char c0 = bytes[read++];
+    if (c0 < 0x80) {
+      out[written++] = static_cast<char>(c0);
+      continue;
+    }
+    // The forms of Utf8ToWideBuf: the lead byte alone decides the length.
+    if (read == count) return {};
+    char16_t unit;
+    if (c0 & 0x20) {
+      const unsigned char c1 = bytes[read++];
+      if (!IsContinuation(c1) || read == count) return {};
+      const unsigned char c2 = bytes[read++];
+      if (!IsContinuation(c2)) return {};
+      unit = static_cast<char16_t>(((c0 & 0x0F) << 12) + ((c1 & 0x3F) << 6) + (c2 & 0x3F));
+    } else {
+      const unsigned char c1 = bytes[read++];
+      if (!IsContinuation(c1)) return {};
+      unit = static_cast<char16_t>(((c0 & 0x1F) << 6) + (c1 & 0x3F));
+    }
+    if (unit < 0x80) {
+      out[written++] = static_cast<char>(unit);
+    } else {
+      const unsigned char byte = HighByteOf(unit);
+      out[written++] = byte != 0 ? static_cast<char>(byte) : '?';
+    }
+  }
+  out.resize(written);
+  return out;
+}
 
 }  // namespace vexil
