@@ -2,6 +2,7 @@
 #include "textlib/utf8.h"
 
 #include <array>
+#include <cstring>
 #include <limits>
 
 #include "textlib/errors.h"
@@ -156,18 +157,36 @@ std::string WideToAnsi(std::u16string_view wide) {
 // AnsiToUtf8 and Utf8ToAnsi go byte by byte without the UTF-16 string between: each
 // ANSI byte is one UTF-16 unit, so the result is the same as through it, in one pass.
 
+namespace {
+
+// The position of the first byte of 0x80 or above, or the size: eight bytes at a time.
+std::size_t AsciiPrefix(std::string_view text) {
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    if (word & 0x8080808080808080u) break;
+  }
+  while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+  return i;
+}
+
+}  // namespace
+
 std::string AnsiToUtf8(std::string_view ansi) {
   if (ansi.empty()) return {};
   CheckedSize(ansi.size());
+  const std::size_t ascii = AsciiPrefix(ansi);
+  if (ascii == ansi.size()) return std::string(ansi);
   std::size_t size = ansi.size();
-  for (const char c : ansi) {
-    const auto byte = static_cast<unsigned char>(c);
+  for (std::size_t i = ascii; i < ansi.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(ansi[i]);
     if (byte >= 0x80) size += kCp1251High[byte - 0x80] <= 0x7FF ? 1 : 2;
   }
-  if (size == ansi.size()) return std::string(ansi);
   std::string out(size, '\0');
-  char* dest = out.data();
-  for (const char c : ansi) {
+  std::memcpy(out.data(), ansi.data(), ascii);
+  char* dest = out.data() + ascii;
+  for (const char c : ansi.substr(ascii)) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x80) {
       *dest++ = c;
