@@ -21,7 +21,16 @@ std::string OziRecord(std::string_view name, const CoordTexts& coords, std::stri
 /// A comment as the record holds it: commas become blanks, runs of blanks one blank.
 std::string OziComment(std::string_view comment);
 
-/// Operation 3: reads the point list from `in`, writes the waypoint file to `out`.
-void cvTxtToNavitel(LineReader& in, LineWriter& out);
+/// A name as the record holds it: the filter group removed, trimmed, commas become
+/// blanks, runs of blanks one blank.
+std::string OziName(std::string_view name_line);
+
+/// Turns a name line or a comment line into the text of its record field.
+using OziTextRule = std::string (*)(std::string_view text);
+
+/// Operation 3: reads the point list from `in`, writes the waypoint file to `out`;
+/// `name_rule` and `comment_rule` make the record's name and comment fields.
+void cvTxtToNavitel(LineReader& in, LineWriter& out, OziTextRule name_rule = OziName,
+                    OziTextRule comment_rule = OziComment);
 
 }  // namespace vexil

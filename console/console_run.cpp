@@ -1,0 +1,152 @@
+// console/console_run.cpp: the frame of a console run and the console's own operations.
+#include "console/console_run.h"
+
+#include <istream>
+#include <limits>
+#include <memory>
+#include <ostream>
+
+#include "convert/convert_file.h"
+#include "convert/geo.h"
+#include "convert/lk8000.h"
+#include "convert/ozi.h"
+#include "textlib/errors.h"
+#include "textlib/utf8.h"
+
+namespace vexil {
+namespace {
+
+constexpr std::string_view kBanner = "Vexilon waypoint converter (C) the Vexilon makers";
+constexpr std::string_view kVersion = "ver.14.03.2024";
+constexpr std::string_view kBegin = "--- begin ---";
+constexpr std::string_view kEnd = "---- end ----";
+constexpr std::string_view kInput = "Input:  ";
+constexpr std::string_view kOutput = "Output: ";
+constexpr std::string_view kFailure = "Failure: ";
+
+constexpr std::string_view kUsage[] = {
+    "",
+    "Examples: vexil.exe file.ext N",
+    "",
+    "From XCTrack to TXT (ANSI)",
+    "vexil.exe xctrack-internal.wpt 1",
+    "result: xctrack-internal.txt",
+    "",
+    "From TXT to XCTrack (UTF-8)",
+    "vexil.exe name.txt 2",
+    "result: name.wpt",
+    "",
+    "From TXT to Navitel Navigator (ANSI)",
+    "vexil.exe name.txt 3",
+    "result: name_nav.wpt",
+    "",
+    "From TXT to HTM meteo+map+thermal (UTF-8)",
+    "vexil.exe name.txt 4",
+    "result: name.htm",
+    "",
+    "From TXT to LK8000 (ANSI)",
+    "vexil.exe name.txt 5",
+    "result: name_lk8.wpt",
+};
+static_assert(std::size(kUsage) == 22);
+
+void WriteLine(std::ostream& out, std::string_view text) {
+  out << text << "\r\n";
+}
+
+// Reads one line of standard input and throws it away; the end of the input ends
+// the wait at once.
+void WaitForEnter(std::ostream& out, std::istream& in) {
+  out.flush();
+  in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+}
+
+// The console as the engine's user channel: report lines go among the console lines.
+class ConsoleChannel : public UserChannel {
+ public:
+  explicit ConsoleChannel(std::ostream& out) : out_(out) {}
+  void ShowMessage(std::string_view ansi_text) override { WriteLine(out_, AnsiToOemText(ansi_text)); }
+  void ReportLine(std::string_view bytes) override { WriteLine(out_, bytes); }
+
+ private:
+  std::ostream& out_;
+};
+
+// Operation `op` on the open input and the created output.
+void RunOperation(char op, LineReader& in, LineWriter& out, UserChannel& channel) {
+  switch (op) {
+    case '1': cvXCTrackToTxt(in, out); break;
+    case '2': cvTxtToXCTrack(in, out, channel); break;
+    case '3': cvTxtToNavitel(in, out, ConsoleOziText, ConsoleOziText); break;
+    case '4': throw Error("operation 4 is not implemented yet");
+    case '5': cvTxtToLK8000(in, out); break;
+    default: break;
+  }
+}
+
+// Steps of a run after the banner; throws on an unexpected failure.
+int Run(const std::vector<std::string>& args, std::ostream& out, std::istream& in) {
+  if (args.size() < 2) {
+    for (std::string_view line : kUsage) WriteLine(out, line);
+    WaitForEnter(out, in);
+    return 0;
+  }
+  // An empty argument 2 has no first character: it names no operation.
+  const char op = args[1].empty() ? '\0' : args[1].front();
+  const std::string& in_name = args[0];
+  const std::string out_name = ConsoleOutName(in_name, op);
+
+  std::unique_ptr<LineReader> in_file = LineReader::Open(in_name);
+  if (!in_file) {
+    WriteLine(out, "");
+    WriteLine(out, std::string(kConsoleNotFile) + in_name);
+    WaitForEnter(out, in);
+    return 0;
+  }
+  // The input stays open; an output that is the input file itself is refused.
+  std::unique_ptr<LineWriter> out_file;
+  if (!out_name.empty()) out_file = LineWriter::Create(out_name, in_file->identity());
+
+  WriteLine(out, "");
+  WriteLine(out, kBegin);
+  WriteLine(out, std::string(kInput) + in_name);
+  WriteLine(out, std::string(kOutput) + out_name);
+  WriteLine(out, "");
+
+  if (out_file) {
+    ConsoleChannel channel(out);
+    RunOperation(op, *in_file, *out_file, channel);
+  }
+  in_file->Close();
+  if (out_file) out_file->Close();
+
+  WriteLine(out, kEnd);
+  WaitForEnter(out, in);
+  return 0;
+}
+
+}  // namespace
+
+std::string AnsiToOemText(std::string_view ansi) { return AnsiToUtf8(ansi); }
+
+std::string ConsoleOutName(std::string_view in_name, char op) {
+  if (op < '1' || op > '5') return {};
+  return OutputName(in_name, op - '0');
+}
+
+std::string ConsoleOziText(std::string_view text) { return std::string(text); }
+
+int ConsoleMain(const std::vector<std::string>& args, std::ostream& out, std::istream& in) {
+  try {
+    WriteLine(out, "");
+    WriteLine(out, kBanner);
+    WriteLine(out, kVersion);
+    return Run(args, out, in);
+  } catch (const std::exception& failure) {
+    WriteLine(out, std::string(kFailure) + failure.what());
+    out.flush();
+    return 1;
+  }
+}
+
+}  // namespace vexil

@@ -1,0 +1,62 @@
+// The vexil program itself: exit codes, what it prints and the files it leaves.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/test_files.h"
+#include "tests/console/console_screen.h"
+
+namespace vexil {
+namespace {
+
+using test::ShellQuote;
+
+// Runs vexil in `folder` with `args` (already quoted), standard input not a terminal.
+test::RunResult RunVexil(const std::filesystem::path& folder, const std::string& args) {
+  return test::RunCommand("cd " + ShellQuote(folder.string()) + " && " + ShellQuote(VEXIL_CONSOLE) +
+                          " " + args);
+}
+
+TEST(Vexil, WithoutArgumentsShowsTheUsage) {
+  test::TempDir dir;
+  const test::RunResult run = RunVexil(dir.path(), "");
+  EXPECT_EQ(run.output, test::kHeadScreen + test::kUsageScreen);
+  EXPECT_EQ(run.exit_code, 0);
+}
+
+TEST(Vexil, MissingInputEndsWithExitCodeZero) {
+  test::TempDir dir;
+  const test::RunResult run = RunVexil(dir.path(), "missing.txt 3");
+  EXPECT_EQ(run.output, test::kHeadScreen + test::NotFileScreen("missing.txt"));
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+TEST(Vexil, ConvertsARelativePathBesideTheInput) {
+  test::TempDir dir;
+  std::filesystem::create_directory(dir.path() / "pts.old");
+  test::WriteFile(dir.File("pts.old/alps"), "Ridge\r\n46.1 7.6\r\n");
+  const test::RunResult run = RunVexil(dir.path(), "pts.old/alps 3 extra");
+  EXPECT_EQ(run.output,
+            test::kHeadScreen + test::BeginScreen("pts.old/alps", "pts.old/alps_nav.wpt") +
+                test::kEndScreen);
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(test::ReadFile(dir.File("pts.old/alps_nav.wpt")),
+            "OziExplorer Waypoint File Version 1.0\r\nWGS 84\r\nReserved 2\r\nReserved 3\r\n"
+            "-1,Ridge,46.1,7.6, , 0, 1, 3, 0, 65535,, 0, 0, 0.00000, -777\r\n");
+}
+
+TEST(Vexil, OutputNamingTheInputFailsWithExitCodeOne) {
+  test::TempDir dir;
+  const std::string content = "Ridge\r\n46.1 7.6\r\n";
+  test::WriteFile(dir.File("alps.txt"), content);
+  const test::RunResult run = RunVexil(dir.path(), "alps.txt 1");
+  EXPECT_EQ(run.output,
+            test::kHeadScreen +
+                test::FailureScreen("I/O error: alps.txt: cannot create file: it is the input file"));
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(test::ReadFile(dir.File("alps.txt")), content);
+}
+
+}  // namespace
+}  // namespace vexil
