@@ -1,0 +1,94 @@
+// The engine frame through convert-driver: outputs, the missing input, failures.
+#include "convert/convert_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/test_files.h"
+
+namespace vexil {
+namespace {
+
+using test::ReadFile;
+using test::RunDriver;
+using test::ShellQuote;
+using test::WriteFile;
+
+constexpr std::string_view kHeader =
+    "OziExplorer Waypoint File Version 1.0\r\nWGS 84\r\nReserved 2\r\nReserved 3\r\n";
+
+TEST(ConvertFile, WritesTheNavitelFileBesideTheInput) {
+  test::TempDir dir;
+  WriteFile(dir.File("pts.txt"), "Ridge north <N NW>\r\n46.123456 7.654321\r\nTakeoff, west side\r\n");
+  WriteFile(dir.File("pts_nav.wpt"), "older and longer content to be replaced entirely\r\n");
+  const auto run = RunDriver("3 " + ShellQuote(dir.File("pts.txt")));
+  EXPECT_EQ(run.output, "");
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(ReadFile(dir.File("pts_nav.wpt")),
+            std::string(kHeader) +
+                "-1,Ridge north,46.123456,7.654321, , 0, 1, 3, 0, 65535,Takeoff west side, 0, 0, "
+                "0.00000, -777\r\n");
+}
+
+TEST(ConvertFile, MissingInputIsReportedAndTouchesNothing) {
+  test::TempDir dir;
+  WriteFile(dir.File("pts_nav.wpt"), "keep");
+  const std::string input = dir.File("pts.txt");
+  const auto run = RunDriver("3 " + ShellQuote(input));
+  EXPECT_EQ(run.output, "message: \xD0\x9D\xD0\xB5\xD1\x82 \xD1\x84\xD0\xB0\xD0\xB9\xD0\xBB\xD0\xB0 " +
+                            input + "\n");  // "Нет файла " and the path
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(ReadFile(dir.File("pts_nav.wpt")), "keep");
+}
+
+TEST(ConvertFile, AFolderAsInputIsAMissingInput) {
+  test::TempDir dir;
+  std::filesystem::create_directory(dir.File("pts.txt"));
+  const auto run = RunDriver("3 " + ShellQuote(dir.File("pts.txt")));
+  EXPECT_EQ(run.output.rfind("message: ", 0), 0u) << run.output;
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("pts_nav.wpt")));
+}
+
+TEST(ConvertFile, UncreatableOutputFailsNamingTheFile) {
+  test::TempDir dir;
+  const std::string input = dir.File("pts.txt");
+  WriteFile(input, "A\r\n1 2\r\n");
+  for (const std::string& blocker : {dir.File("pts_nav.wpt")}) {
+    std::filesystem::create_directory(blocker);  // a folder where the output should go
+    const auto run = RunDriver("3 " + ShellQuote(input));
+    EXPECT_EQ(run.output.rfind("failure: ", 0), 0u) << run.output;
+    EXPECT_NE(run.output.find(blocker), std::string::npos) << run.output;
+    EXPECT_EQ(run.exit_code, 1);
+  }
+  const auto missing_folder = RunDriver("3 " + ShellQuote(dir.File("no/pts.txt")));
+  EXPECT_EQ(missing_folder.exit_code, 0);  // the input itself is missing: a message
+  EXPECT_EQ(ReadFile(input), "A\r\n1 2\r\n");
+}
+
+TEST(ConvertFile, LfOnlyInputIsOneLineAndEndOfTextStopsReading) {
+  test::TempDir dir;
+  WriteFile(dir.File("lf.txt"), "A\n1 2\nc\n");
+  WriteFile(dir.File("eot.txt"), "A\r\n1 2\r\n\r\nB\x1A\r\n3 4\r\n");
+  ASSERT_EQ(RunDriver("3 " + ShellQuote(dir.File("lf.txt"))).exit_code, 0);
+  ASSERT_EQ(RunDriver("3 " + ShellQuote(dir.File("eot.txt"))).exit_code, 0);
+  EXPECT_EQ(ReadFile(dir.File("lf_nav.wpt")),
+            std::string(kHeader) + "-1,A\n1 2\nc,,, , 0, 1, 3, 0, 65535,, 0, 0, 0.00000, -777\r\n");
+  EXPECT_EQ(ReadFile(dir.File("eot_nav.wpt")),
+            std::string(kHeader) + "-1,A,1,2, , 0, 1, 3, 0, 65535,, 0, 0, 0.00000, -777\r\n" +
+                "-1,B,,, , 0, 1, 3, 0, 65535,, 0, 0, 0.00000, -777\r\n");
+}
+
+TEST(ConvertDriver, RejectsUnknownOperationsAndOptions) {
+  test::TempDir dir;
+  WriteFile(dir.File("pts.txt"), "");
+  for (const std::string args : {"7 ", "x ", "4 cRS=2 ", "4 Edit9=a ", "4 CheckBox15=1 "}) {
+    const auto run = RunDriver(args + ShellQuote(dir.File("pts.txt")));
+    EXPECT_EQ(run.exit_code, 1) << args;
+    EXPECT_EQ(run.output.rfind("failure: ", 0), 0u) << args;
+  }
+}
+
+}  // namespace
+}  // namespace vexil

@@ -1,0 +1,114 @@
+// Whole outputs: every folder of tests/golden holds an input, a file `run` (the input's
+// name, then one line per run: the operation number and the page options NAME=VALUE),
+// and the expected outputs under the names the engine gives them. An optional file
+// `messages` holds what the user is told, one "message: " or "report: " line each.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <sstream>
+
+#include "convert/convert_file.h"
+#include "support/test_files.h"
+#include "textlib/errors.h"
+#include "textlib/utf8.h"
+
+namespace vexil {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RecordingChannel : public UserChannel {
+ public:
+  std::string log;
+  void ShowMessage(std::string_view text) override { log += "message: " + AnsiToUtf8(text) + "\n"; }
+  void ReportLine(std::string_view bytes) override { log += "report: " + std::string(bytes) + "\n"; }
+};
+
+std::vector<std::string> GoldenCases() {
+  std::vector<std::string> cases;
+  for (const auto& entry : fs::directory_iterator(test::DataPath("golden")))
+    if (entry.is_directory()) cases.push_back(entry.path().filename().string());
+  std::sort(cases.begin(), cases.end());
+  return cases;
+}
+
+// Where two files first differ, by line, for a readable failure.
+std::string FirstDifference(const std::string& expected, const std::string& actual) {
+  std::size_t line = 1, start = 0;
+  for (std::size_t i = 0; i < std::min(expected.size(), actual.size()); ++i) {
+    if (expected[i] != actual[i]) break;
+    if (expected[i] == '\n') ++line, start = i + 1;
+  }
+  auto excerpt = [&](const std::string& s) {
+    const std::size_t end = s.find('\n', start);
+    return s.substr(start, end == std::string::npos ? std::string::npos : end - start + 1);
+  };
+  return "line " + std::to_string(line) + "\n  expected: " + testing::PrintToString(excerpt(expected)) +
+         "\n  actual:   " + testing::PrintToString(excerpt(actual));
+}
+
+class GoldenTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(GoldenTest, WritesTheExpectedFiles) {
+  const fs::path folder = test::DataPath("golden/" + GetParam());
+  std::istringstream run(test::ReadFile((folder / "run").string()));
+  std::string input_name, line;
+  std::getline(run, input_name);
+
+  test::TempDir dir;
+  fs::copy_file(folder / input_name, dir.path() / input_name);
+  RecordingChannel channel;
+  while (std::getline(run, line)) {
+    std::istringstream words(line);
+    int op = 0;
+    words >> op;
+    HtmOptions options;
+    for (std::string option; words >> option;) {
+      const std::size_t eq = option.find('=');
+      const std::string name = option.substr(0, eq), value = option.substr(eq + 1);
+      if (bool* box = HtmCheckBox(options, name)) *box = value == "1";
+      else if (std::string* edit = HtmEdit(options, name)) *edit = Utf8ToAnsi(value);
+      else FAIL() << "unknown option " << option;
+    }
+    try {
+      ConvertFile(op, dir.File(input_name), options, channel);
+    } catch (const Error& e) {
+      channel.log += "failure: " + std::string(e.what()) + "\n";
+    }
+  }
+
+  std::set<std::string> expected_names, written_names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name == "run" || name == "messages") continue;
+    expected_names.insert(name);
+    const std::string path = dir.File(name);
+    ASSERT_TRUE(fs::exists(path)) << name << " was not written";
+    const std::string expected = test::ReadFile(entry.path().string());
+    const std::string actual = test::ReadFile(path);
+    EXPECT_TRUE(expected == actual) << name << " differs at " << FirstDifference(expected, actual);
+  }
+  for (const auto& entry : fs::directory_iterator(dir.path()))
+    written_names.insert(entry.path().filename().string());
+  EXPECT_EQ(written_names, expected_names) << "files left in the folder";
+
+  const fs::path messages = folder / "messages";
+  const std::string expected_log = fs::exists(messages) ? test::ReadFile(messages.string()) : "";
+  // Paths in messages are written as DIR/ in the expected file.
+  std::string log = channel.log;
+  for (std::size_t at; (at = log.find(dir.path().string())) != std::string::npos;)
+    log.replace(at, dir.path().string().size(), "DIR");
+  EXPECT_EQ(log, expected_log);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GoldenTest, testing::ValuesIn(GoldenCases()),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace vexil

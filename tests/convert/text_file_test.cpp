@@ -1,0 +1,122 @@
+// Line rules of the reader and writer: CR, CR LF, LF inside a line, 0x1A, reads at the end.
+#include "convert/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "support/test_files.h"
+#include "textlib/errors.h"
+
+namespace vexil {
+namespace {
+
+// Every line up to the end, then one read past it.
+std::vector<std::string> ReadAll(LineReader& in) {
+  std::vector<std::string> lines;
+  std::string line;
+  while (!in.AtEnd()) {
+    in.ReadLine(line);
+    lines.push_back(line);
+  }
+  in.ReadLine(line);
+  lines.push_back("past:" + line);
+  return lines;
+}
+
+struct ReadCase { std::string_view bytes; std::vector<std::string> lines; };
+const ReadCase kReadCases[] = {
+    {"", {"past:"}},
+    {"a\r\nb\r\n", {"a", "b", "past:"}},
+    {"a\r\nb", {"a", "b", "past:"}},
+    {"a\r\n\r\n", {"a", "", "past:"}},           // CR LF CR LF: one more, empty, line
+    {"a\rb\r", {"a", "b", "past:"}},             // a CR alone ends a line
+    {"a\nb\nc", {"a\nb\nc", "past:"}},           // LF alone stays inside the line
+    {"a\r\n\nb", {"a", "\nb", "past:"}},         // only one LF belongs to the line end
+    {"a\r\nb\x1A" "c\r\nd", {"a", "b", "past:"}},  // 0x1A ends the text
+    {"\x1A" "abc", {"past:"}},
+    {std::string_view("a\0b\r\n", 5), {std::string("a\0b", 3), "past:"}},
+    {"\xEF\xBB\xBFx\r\n", {"\xEF\xBB\xBFx", "past:"}},  // a byte-order mark stays
+};
+class LineReaderTest : public testing::TestWithParam<ReadCase> {};
+TEST_P(LineReaderTest, SplitsLinesFromMemoryAndFromAFile) {
+  LineReader memory(GetParam().bytes);
+  EXPECT_EQ(ReadAll(memory), GetParam().lines);
+
+  test::TempDir dir;
+  test::WriteFile(dir.File("in.txt"), GetParam().bytes);
+  auto file = LineReader::Open(dir.File("in.txt"));
+  ASSERT_TRUE(file);
+  EXPECT_EQ(ReadAll(*file), GetParam().lines);
+}
+INSTANTIATE_TEST_SUITE_P(Table, LineReaderTest, testing::ValuesIn(kReadCases));
+
+TEST(LineReader, ReadsLinesLongerThanItsBufferAndCrLfAcrossTheBufferEdge) {
+  test::TempDir dir;
+  std::string big(200'000, 'x');
+  // The CR falls on the last byte of the first 64 KiB read, its LF on the next.
+  std::string split(65'535, 'y');
+  test::WriteFile(dir.File("in.txt"), split + "\r\n" + big + "\r\nend");
+  auto in = LineReader::Open(dir.File("in.txt"));
+  ASSERT_TRUE(in);
+  EXPECT_EQ(ReadAll(*in), (std::vector<std::string>{split, big, "end", "past:"}));
+}
+
+TEST(LineReader, OpenFailsForMissingFilesAndFolders) {
+  test::TempDir dir;
+  EXPECT_FALSE(LineReader::Open(dir.File("missing.txt")));
+  EXPECT_FALSE(LineReader::Open(dir.path().string()));
+}
+
+TEST(LineWriter, EndsEveryLineWithCrLf) {
+  std::string bytes;
+  LineWriter out(&bytes);
+  out.WriteLine("a");
+  out.WriteLine("");
+  out.Write("b");
+  out.WriteLine("c");
+  out.Close();
+  EXPECT_EQ(bytes, "a\r\n\r\nbc\r\n");
+}
+
+TEST(LineWriter, ReplacesAnExistingFileAndFlushesLargeOutput) {
+  test::TempDir dir;
+  const std::string path = dir.File("out.txt");
+  test::WriteFile(path, "old content that is longer");
+  auto out = LineWriter::Create(path);
+  const std::string line(100'000, 'z');
+  out->WriteLine(line);
+  out->WriteLine(line);
+  out->Close();
+  EXPECT_EQ(test::ReadFile(path), line + "\r\n" + line + "\r\n");
+}
+
+TEST(LineWriter, FailsToCreateNamingTheFile) {
+  test::TempDir dir;
+  std::filesystem::create_directory(dir.File("taken.wpt"));
+  for (const std::string path : {dir.File("taken.wpt"), dir.File("no/such/folder.wpt")}) {
+    try {
+      LineWriter::Create(path);
+      ADD_FAILURE() << "created " << path;
+    } catch (const IoError& e) {
+      EXPECT_EQ(e.path(), path);
+      EXPECT_NE(std::string(e.what()).find(path), std::string::npos);
+    }
+  }
+}
+
+TEST(LineWriter, RefusesToCreateTheInputFileUnderAnotherName) {
+  test::TempDir dir;
+  const std::string path = dir.File("alps.txt");
+  test::WriteFile(path, "keep\r\n");
+  std::filesystem::create_hard_link(path, dir.File("other.txt"));
+  auto in = LineReader::Open(path);
+  ASSERT_TRUE(in);
+  EXPECT_THROW(LineWriter::Create(dir.File("other.txt"), in->identity()), IoError);
+  EXPECT_THROW(LineWriter::Create(dir.File("./alps.txt"), in->identity()), IoError);
+  EXPECT_EQ(test::ReadFile(path), "keep\r\n");
+}
+
+}  // namespace
+}  // namespace vexil
