@@ -95,7 +95,7 @@ TEST(LineWriter, ReplacesAnExistingFileAndFlushesLargeOutput) {
 TEST(LineWriter, FailsToCreateNamingTheFile) {
   test::TempDir dir;
   std::filesystem::create_directory(dir.File("taken.wpt"));
-  for (const std::string path : {dir.File("taken.wpt"), dir.File("no/such/folder.wpt")}) {
+  for (const std::string& path : {dir.File("taken.wpt"), dir.File("no/such/folder.wpt")}) {
     try {
       LineWriter::Create(path);
       ADD_FAILURE() << "created " << path;
