@@ -11,6 +11,7 @@
 #include "convert/lk8000.h"
 #include "convert/ozi.h"
 #include "textlib/errors.h"
+#include "textlib/ud_lib.h"
 #include "textlib/utf8.h"
 
 namespace vexil {
@@ -132,6 +133,26 @@ std::string AnsiToOemText(std::string_view ansi) { return AnsiToUtf8(ansi); }
 std::string ConsoleOutName(std::string_view in_name, char op) {
   if (op < '1' || op > '5') return {};
   return OutputName(in_name, op - '0');
+}
+
+std::string ConsoleXCTrackName(std::string_view name_line) {
+  std::string name = Trim(name_line);
+  ReplaceAll(name, "  ", "");
+  ReplaceAll(name, " ", "_");
+  return name;
+}
+
+std::string ConsoleLk8000Name(std::string_view name_line) {
+  std::string name = Trim(name_line);
+  ReplaceAll(name, " ", "_");
+  return name;
+}
+
+std::string ConsolePageTitle(std::string_view in_name) {
+  std::string title = Utf8ToAnsi(in_name);
+  const std::size_t dot = title.find('.');
+  title.resize(dot == std::string::npos ? 0 : dot);
+  return title;
 }
 
 std::string ConsoleOziText(std::string_view text) { return std::string(text); }

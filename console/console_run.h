@@ -23,6 +23,18 @@ std::string AnsiToOemText(std::string_view ansi);
 /// of the same operation; empty for any other character, which names no operation.
 std::string ConsoleOutName(std::string_view in_name, char op);
 
+/// Operation 2's name in the console: the name line trimmed, every pair of blanks
+/// deleted (an odd run keeps one blank), then every blank "_"; a bracket group stays.
+std::string ConsoleXCTrackName(std::string_view name_line);
+
+/// Operation 5's name in the console before transliteration: the name line trimmed,
+/// then every blank "_"; a bracket group stays.
+std::string ConsoleLk8000Name(std::string_view name_line);
+
+/// The title of the console's page: argument 1 (converted to ANSI) up to its first
+/// "."; empty when it holds no dot.
+std::string ConsolePageTitle(std::string_view in_name);
+
 /// Operation 3's name and comment fields in the console: exactly as read, commas
 /// included.
 std::string ConsoleOziText(std::string_view text);
