@@ -13,7 +13,9 @@ void WriteOziHeader(LineWriter& out) {
 }
 
 std::string OziRecord(std::string_view name, const CoordTexts& coords, std::string_view comment) {
-  std::string record = "-1,";  // number: the reader numbers the point
+  std::string record;
+  record.reserve(name.size() + coords.lat.size() + coords.lon.size() + comment.size() + 48);
+  record += "-1,";  // number: the reader numbers the point
   record += name;
   record += ',';
   record += coords.lat;

@@ -16,24 +16,32 @@ namespace {
 constexpr std::size_t kBufferSize = 1 << 16;
 constexpr char kEndOfText = 0x1A;
 
+const char* FindEndOfText(const char* begin, const char* end) {
+  const void* eot = std::memchr(begin, kEndOfText, static_cast<std::size_t>(end - begin));
+  return eot != nullptr ? static_cast<const char*>(eot) : end;
+}
+
 std::string Reason(int error) { return std::strerror(error); }
 
 FileIdentity IdentityOf(const struct stat& st) { return {st.st_dev, st.st_ino, true}; }
 
 }  // namespace
 
-LineReader::LineReader(std::string_view data) : pos_(data.data()), end_(data.data() + data.size()) {}
+LineReader::LineReader(std::string_view data)
+    : pos_(data.data()), end_(data.data() + data.size()), eot_(FindEndOfText(pos_, end_)) {}
 
 LineReader::LineReader(int fd, std::string path)
     : fd_(fd), path_(std::move(path)), storage_(new char[kBufferSize]) {
-  pos_ = end_ = storage_.get();
+  pos_ = end_ = eot_ = storage_.get();
 }
 
 std::unique_ptr<LineReader> LineReader::Open(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so that a pipe or device named as input cannot hang the open; only a
+  // regular file counts as an input.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return nullptr;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     return nullptr;
   }
@@ -48,7 +56,7 @@ void LineReader::Close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   stopped_ = true;
-  pos_ = end_;
+  pos_ = end_ = eot_;
 }
 
 bool LineReader::Fill() {
@@ -59,6 +67,7 @@ bool LineReader::Fill() {
     if (got > 0) {
       pos_ = storage_.get();
       end_ = pos_ + got;
+      eot_ = FindEndOfText(pos_, end_);
       return true;
     }
     if (got == 0) return false;
@@ -71,7 +80,7 @@ bool LineReader::AtEnd() {
     stopped_ = true;
     return true;
   }
-  if (*pos_ == kEndOfText) stopped_ = true;
+  if (pos_ == eot_) stopped_ = true;
   return stopped_;
 }
 
@@ -79,12 +88,12 @@ void LineReader::ReadLine(std::string& line) {
   line.clear();
   while (!AtEnd()) {
     // Copy up to the next CR or 0x1A in one piece.
-    const char* stop = pos_;
-    while (stop < end_ && *stop != '\r' && *stop != kEndOfText) ++stop;
+    const char* stop = static_cast<const char*>(std::memchr(pos_, '\r', eot_ - pos_));
+    if (stop == nullptr) stop = eot_;
     line.append(pos_, stop);
     pos_ = stop;
     if (stop == end_) continue;
-    if (*stop == kEndOfText) {
+    if (stop == eot_) {
       stopped_ = true;
       return;
     }
@@ -102,11 +111,13 @@ LineWriter::LineWriter(int fd, std::string path) : fd_(fd), path_(std::move(path
 
 std::unique_ptr<LineWriter> LineWriter::Create(const std::string& path, const FileIdentity& refused) {
   struct stat st {};
-  if (refused.valid && ::stat(path.c_str(), &st) == 0 && IdentityOf(st).device == refused.device &&
+  if (refused.valid && ::stat(path.c_str(), &st) == 0 && st.st_dev == refused.device &&
       st.st_ino == refused.inode)
     throw IoError(path, "cannot create file: it is the input file");
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // Non-blocking open: a pipe without a reader fails at once instead of hanging.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) throw IoError(path, "cannot create file: " + Reason(errno));
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return std::unique_ptr<LineWriter>(new LineWriter(fd, path));
 }
 

@@ -51,6 +51,7 @@ class LineReader {
   std::unique_ptr<char[]> storage_;
   const char* pos_ = nullptr;
   const char* end_ = nullptr;
+  const char* eot_ = nullptr;  // the first 0x1A in the buffer, or end_
   bool stopped_ = false;  // 0x1A seen or bytes exhausted
 };
 

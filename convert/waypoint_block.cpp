@@ -21,21 +21,19 @@ bool IsTitleLine(std::string_view line) {
 }
 
 bool BlockReader::Next(WaypointBlock& block) {
-  std::string s;
   while (!finished_) {
+    std::string& s = block.name_line;
     in_.ReadLine(s);
     bool found = false;
     if (!IsEmptyLine(s)) {
       while (IsTitleLine(s)) in_.ReadLine(s);
-      block.name_line = std::move(s);
       in_.ReadLine(block.coord_line);
       in_.ReadLine(block.comment);
       if (!IsEmptyLine(block.comment)) {
-        std::string dropped;
         do {
           if (in_.AtEnd()) break;
-          in_.ReadLine(dropped);
-        } while (!IsEmptyLine(dropped));
+          in_.ReadLine(dropped_);
+        } while (!IsEmptyLine(dropped_));
       }
       found = true;
     }

@@ -33,6 +33,7 @@ class BlockReader {
  private:
   LineReader& in_;
   bool finished_ = false;
+  std::string dropped_;  // further comment lines, read and dropped
 };
 
 /// Latitude and longitude texts of a coordinate line.

@@ -1,6 +1,7 @@
 // textlib/ud_lib.cpp: upper-casing, replace-all, Cyrillic recoding, token cutting.
 #include "textlib/ud_lib.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vexil {
@@ -65,29 +66,97 @@ std::string UpperCaseRu(std::string_view s) {
 }
 
 void ReplaceAll(std::string& s, std::string_view search, std::string_view replacement) {
-  if (search.empty() || s.find(search) == std::string::npos) return;
-  // The string is always `out` + pending bytes + the unread rest of `in`. Bytes move
-  // to `out` one at a time; since no occurrence lies wholly inside `out`, the leftmost
-  // occurrence is the first one completed by a moved byte. It is then cut off `out`
+  if (search.empty()) return;
+  std::size_t first = s.find(search);
+  if (first == std::string::npos) return;
+  if (search.size() == 1) {
+    // A one-byte text cannot be formed anew: the replacement lacks it, so one pass does.
+    if (replacement.size() == 1) {
+      std::replace(s.begin() + static_cast<std::ptrdiff_t>(first), s.end(), search[0], replacement[0]);
+      return;
+    }
+    std::string out(s, 0, first);
+    out.reserve(s.size());
+    for (std::size_t i = first; i < s.size(); ++i) {
+      if (s[i] == search[0]) out.append(replacement);
+      else out.push_back(s[i]);
+    }
+    s = std::move(out);
+    return;
+  }
+  const auto made_of = [](std::string_view text, char c) {
+    return text.find_first_not_of(c) == std::string_view::npos;
+  };
+  if (made_of(search, search[0]) && replacement.size() < search.size() && made_of(replacement, search[0])) {
+    // A run of one byte shrinking ("  " by " " or by ""): each maximal run of that byte
+    // shrinks on its own, by (m - k) while it is at least m long.
+    const char c = search[0];
+    const std::size_t m = search.size(), shrink = m - replacement.size();
+    // Raw pointers: writes through char would otherwise make every access reload the string.
+    char* const data = s.data();
+    const std::size_t size = s.size();
+    std::size_t written = first, run = 0;
+    auto end_run = [&] {
+      if (run >= m) run -= ((run - m) / shrink + 1) * shrink;
+      for (; run > 0; --run) data[written++] = c;
+    };
+    for (std::size_t i = first; i < size; ++i) {
+      if (data[i] == c) {
+        ++run;
+      } else {
+        end_run();
+        data[written++] = data[i];
+      }
+    }
+    end_run();
+    s.resize(written);  // the text only shrinks, so it is rewritten in place
+    return;
+  }
+  // The string is always `out` + `pending` + the unread rest of `in`, and no occurrence
+  // lies wholly inside `out`. So the leftmost occurrence either starts in the last
+  // m - 1 bytes of `out` and reaches past them, or lies in what follows; it is cut off
   // and the replacement is pushed back to be read next, exactly as a search from the
-  // start of the changed string would meet it.
+  // start of the changed string would meet it. Runs without occurrence move in bulk.
   const std::string in = std::move(s);
+  const std::string_view input = in;
+  const std::size_t m = search.size();
   std::string out;
   out.reserve(in.size());
-  std::string pending;  // a stack: its back is read first
+  std::string pending;  // bytes to read before `in`; a stack whose back is read first
   std::size_t next = 0;
-  const std::size_t m = search.size();
-  while (!pending.empty() || next < in.size()) {
+  auto replace_tail = [&] {
+    out.resize(out.size() - m);
+    pending.append(replacement.rbegin(), replacement.rend());
+  };
+  while (!pending.empty() || next < input.size()) {
     if (!pending.empty()) {
       out.push_back(pending.back());
       pending.pop_back();
-    } else {
-      out.push_back(in[next++]);
+      if (out.size() >= m && std::string_view(out).substr(out.size() - m) == search) replace_tail();
+      continue;
     }
-    if (out.size() >= m && out.back() == search.back() &&
-        std::string_view(out).substr(out.size() - m) == search) {
-      out.resize(out.size() - m);
-      pending.append(replacement.rbegin(), replacement.rend());
+    // An occurrence that starts in the tail of `out` and ends in `in`.
+    bool spanning = false;
+    for (std::size_t k = std::min(m - 1, out.size()); k >= 1 && !spanning; --k) {
+      const std::size_t from_in = m - k;
+      if (next + from_in <= input.size() &&
+          std::string_view(out).substr(out.size() - k) == search.substr(0, k) &&
+          input.substr(next, from_in) == search.substr(k)) {
+        out.append(input.substr(next, from_in));
+        next += from_in;
+        replace_tail();
+        spanning = true;
+      }
+    }
+    if (spanning) continue;
+    const std::size_t at = input.find(search, next);
+    if (at == std::string_view::npos) {
+      out.append(input.substr(next));
+      next = input.size();
+    } else {
+      out.append(input.substr(next, at + m - next));
+      next = at + m;
+      replace_tail();
     }
   }
   s = std::move(out);

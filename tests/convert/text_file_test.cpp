@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <vector>
 
@@ -63,10 +65,25 @@ TEST(LineReader, ReadsLinesLongerThanItsBufferAndCrLfAcrossTheBufferEdge) {
   EXPECT_EQ(ReadAll(*in), (std::vector<std::string>{split, big, "end", "past:"}));
 }
 
-TEST(LineReader, OpenFailsForMissingFilesAndFolders) {
+TEST(LineReader, OpenFailsForMissingFilesFoldersAndPipes) {
   test::TempDir dir;
   EXPECT_FALSE(LineReader::Open(dir.File("missing.txt")));
   EXPECT_FALSE(LineReader::Open(dir.path().string()));
+  ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0600), 0);
+  EXPECT_FALSE(LineReader::Open(dir.File("pipe")));  // at once, not waiting for a writer
+  EXPECT_THROW(LineWriter::Create(dir.File("pipe")), IoError);
+}
+
+TEST(LineReader, AReadFailureIsAnIoErrorNamingTheFile) {
+  auto in = LineReader::Open("/proc/self/mem");  // opens, but reading offset 0 fails
+  ASSERT_TRUE(in);
+  std::string line;
+  try {
+    in->ReadLine(line);
+    ADD_FAILURE() << "read succeeded";
+  } catch (const IoError& e) {
+    EXPECT_EQ(e.path(), "/proc/self/mem");
+  }
 }
 
 TEST(LineWriter, EndsEveryLineWithCrLf) {

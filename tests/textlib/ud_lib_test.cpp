@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace vexil {
 namespace {
 
@@ -43,6 +45,32 @@ TEST(ReplaceAll, RemovesPhoneSeparatorsInOrder) {
   std::string s = "(495) 123-45-67";
   for (std::string_view sign : {" ", "-", "(", ")"}) ReplaceAll(s, sign, "");
   EXPECT_EQ(s, "4951234567");
+}
+
+// The routine as its rule says: replace the leftmost occurrence, search again from the start.
+std::string NaiveReplaceAll(std::string s, std::string_view search, std::string_view replacement) {
+  if (search.empty()) return s;
+  for (std::size_t at; (at = s.find(search)) != std::string::npos;) s.replace(at, search.size(), replacement);
+  return s;
+}
+
+TEST(ReplaceAll, MatchesTheRuleOnRandomTexts) {
+  struct Pair { std::string_view search, replacement; };
+  constexpr Pair kPairs[] = {{"  ", " "}, {"  ", ""}, {" ", "_"}, {",", " "}, {"ab", "a"},
+                             {"ab", "b"}, {"aba", "b"}, {"aab", "ba"}, {"abc", ""}, {"a", "bb"},
+                             {"   ", " "}, {"aaa", "aa"}, {"aaa", ""}};
+  std::mt19937 random(7);
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    const int length = static_cast<int>(random() % 24);
+    for (int i = 0; i < length; ++i) text += " ab,c"[random() % 5];
+    for (const Pair& pair : kPairs) {
+      std::string s = text;
+      ReplaceAll(s, pair.search, pair.replacement);
+      ASSERT_EQ(s, NaiveReplaceAll(text, pair.search, pair.replacement))
+          << "text '" << text << "', '" << pair.search << "' by '" << pair.replacement << "'";
+    }
+  }
 }
 
 TEST(ReplaceAll, CollapsesAMillionBlanks) {

@@ -1,0 +1,75 @@
+// A real reader of the Navitel waypoint file: GPSBabel reads operation 3's output back.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <vector>
+
+#include "support/test_files.h"
+#include "textlib/utf8.h"
+
+namespace vexil {
+namespace {
+
+// Splits one line of GPSBabel's CSV output, with its double-quoted fields.
+std::vector<std::string> CsvFields(const std::string& line) {
+  std::vector<std::string> fields(1);
+  bool quoted = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+      fields.back() += '"';
+      ++i;
+    } else if (c == '"') {
+      quoted = !quoted;
+    } else if (c == ',' && !quoted) {
+      fields.emplace_back();
+    } else if (c != '\r') {
+      fields.back() += c;
+    }
+  }
+  return fields;
+}
+
+struct Point { std::string name, lat, lon, description; };
+
+TEST(GpsBabelReadBack, ReadsEveryPointAsWritten) {
+  ASSERT_EQ(test::RunCommand("command -v gpsbabel").exit_code, 0) << "gpsbabel is not installed";
+  test::TempDir dir;
+  // Cyrillic names and comments, an empty comment, a blank comment, negative coordinates.
+  test::WriteFile(dir.File("pts.txt"), Utf8ToAnsi("Гора Чегет <Ю ЮЗ>\r\n43.2420 42.5130\r\n"
+                                                  "Старт, южный склон\r\n\r\n"
+                                                  "Ridge  west\r\n-33.5 -70.25\r\n\r\n"
+                                                  "Кирн\r\n46.6212 7.6601\r\n   \r\n"
+                                                  "Ёлка №5\r\n0 -0.000001\r\nПосадка у реки\r\n"));
+  ASSERT_EQ(test::RunDriver("3 " + test::ShellQuote(dir.File("pts.txt"))).exit_code, 0);
+  const auto read = test::RunCommand("gpsbabel -i ozi,codec=windows-1251 -f " +
+                                     test::ShellQuote(dir.File("pts_nav.wpt")) + " -o unicsv -F -");
+  ASSERT_EQ(read.exit_code, 0) << read.output;
+
+  // GPSBabel trims fields and gives a point without description its name instead.
+  const std::vector<Point> expected = {
+      {"Гора Чегет", "43.2420", "42.5130", "Старт южный склон"},
+      {"Ridge west", "-33.5", "-70.25", "Ridge west"},
+      {"Кирн", "46.6212", "7.6601", "Кирн"},
+      {"Ёлка №5", "0", "-0.000001", "Посадка у реки"},
+  };
+  std::istringstream lines(read.output);
+  std::string line;
+  std::getline(lines, line);
+  EXPECT_EQ(CsvFields(line), (std::vector<std::string>{"No", "Latitude", "Longitude", "Name",
+                                                       "Description", "Proximity"}));
+  for (const Point& point : expected) {
+    ASSERT_TRUE(std::getline(lines, line)) << "missing " << point.name;
+    const auto fields = CsvFields(line);
+    ASSERT_GE(fields.size(), 5u) << line;
+    EXPECT_DOUBLE_EQ(std::strtod(fields[1].c_str(), nullptr), std::strtod(point.lat.c_str(), nullptr));
+    EXPECT_DOUBLE_EQ(std::strtod(fields[2].c_str(), nullptr), std::strtod(point.lon.c_str(), nullptr));
+    EXPECT_EQ(fields[3], point.name);
+    EXPECT_EQ(fields[4], point.description);
+  }
+  EXPECT_FALSE(std::getline(lines, line)) << "unexpected point: " << line;
+}
+
+}  // namespace
+}  // namespace vexil
