@@ -3,6 +3,7 @@
 #include "console/console_run.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -73,12 +74,13 @@ TEST_F(ConsoleRunTest, TheWaitEndsAtTheEndOfInput) {
 
 TEST_F(ConsoleRunTest, MissingInputShowsNotFileAndCreatesNothing) {
   std::filesystem::create_directory(dir_.path() / "folder");
-  for (const std::string name : {"missing.txt", "no/such/folder.txt", "folder", ""}) {
+  ASSERT_EQ(::mkfifo(dir_.File("pipe").c_str(), 0600), 0);
+  for (const std::string name : {"missing.txt", "no/such/folder.txt", "folder", "pipe", ""}) {
     const std::string path = name.empty() ? "" : dir_.File(name);
     EXPECT_EQ(Run({path, "3"}), kHeadScreen + test::NotFileScreen(path)) << name;
     EXPECT_EQ(exit_code_, 0);
   }
-  EXPECT_EQ(Files(), Strings{"folder"});
+  EXPECT_EQ(Files(), (Strings{"folder", "pipe"}));
 }
 
 TEST_F(ConsoleRunTest, OperationThreeWritesNameAndCommentAsRead) {
