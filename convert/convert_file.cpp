@@ -65,9 +65,11 @@ void ConvertFile(int op, const std::string& source_file_name, const HtmOptions& 
     case kTxtToLK8000: cvTxtToLK8000(*in, *out); break;
     case kNavitelGpxToTxt: cvNavitelGpxToTxt(*in, *out); break;
   }
+  const FileIdentity input = in->identity();
   in->Close();
   out->Close();
-  if (filter_pass) FilterSecondPass(htm_name, filters, channel);
+  // With a list named "NAME.htm" the final page would be the list itself.
+  if (filter_pass) FilterSecondPass(htm_name, filters, channel, input);
 }
 
 }  // namespace vexil

@@ -1,28 +1,28 @@
-// convert/htm.h: the HTM page (UTF-8): head, one entry per point with its links and
-// comments, optional filter bar and page script, applications block.
+// convert/htm.h: operation 4, the HTM page. UTF-8, CR LF, no byte-order mark. The
+// head with the list's name as title, "<body>" and a heading with the same name, then
+// one entry per point: its section headings, the name in bold (filter group removed),
+// "LAT LON", the chosen service links, the comment lines with their link markup
+// expanded, and "<p>". Options add collapsible entries (details/summary), the filter
+// bar with the page script (written through a temporary "$" file and a second pass)
+// and the applications block. Lines are built in ANSI and converted to UTF-8.
 #pragma once
 
 #include <string>
-#include <vector>
+#include <string_view>
 
-#include "convert/convert_file.h"
+#include "convert/htm_filters.h"
 #include "convert/htm_options.h"
 #include "convert/text_file.h"
 
 namespace vexil {
 
-/// The distinct filter words of one page, in order of first appearance.
-struct FilterNames {
-  std::vector<std::string> words;
-};
+/// The page title: the file name of `source_file_name` (UTF-8 path) without its folder,
+/// up to its first "."; empty without a dot or with a leading one. ANSI.
+std::string HtmPageTitle(std::string_view source_file_name);
 
 /// Operation 4: reads the point list from `in`, writes the page to `out`; the title
 /// comes from `source_file_name`; with cFI the filter words are collected in `filters`.
 void cvTxtToHtm(LineReader& in, LineWriter& out, const std::string& source_file_name,
                 const HtmOptions& options, FilterNames& filters);
-
-/// The second pass with cFI: copies `htm_name` + "$" to `htm_name`, the marker line
-/// replaced by the filter buttons, and deletes the temporary file.
-void FilterSecondPass(const std::string& htm_name, const FilterNames& filters, UserChannel& channel);
 
 }  // namespace vexil

@@ -1,11 +1,14 @@
 // Whole outputs: every folder of tests/golden holds an input, a file `run` (the input's
-// name, then one line per run: the operation number and the page options NAME=VALUE),
-// and the expected outputs under the names the engine gives them. An optional file
-// `messages` holds what the user is told, one "message: " or "report: " line each.
+// name, then one line per run: the operation number and the page options NAME=VALUE, an
+// option with blanks in double quotes), and the expected outputs under the names the
+// engine gives them. An optional file `messages` holds what the user is told, one
+// "message: ", "report: " or "failure: " line each; an optional file `folders` names
+// folders made beside the input before the runs (outputs that cannot be created).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <iomanip>
 #include <set>
 #include <sstream>
 
@@ -59,13 +62,21 @@ TEST_P(GoldenTest, WritesTheExpectedFiles) {
 
   test::TempDir dir;
   fs::copy_file(folder / input_name, dir.path() / input_name);
+  std::set<std::string> expected_names;
+  if (fs::exists(folder / "folders")) {
+    std::istringstream folders(test::ReadFile((folder / "folders").string()));
+    for (std::string name; std::getline(folders, name);) {
+      fs::create_directory(dir.path() / name);
+      expected_names.insert(name);
+    }
+  }
   RecordingChannel channel;
   while (std::getline(run, line)) {
     std::istringstream words(line);
     int op = 0;
     words >> op;
     HtmOptions options;
-    for (std::string option; words >> option;) {
+    for (std::string option; words >> std::quoted(option);) {
       const std::size_t eq = option.find('=');
       const std::string name = option.substr(0, eq), value = option.substr(eq + 1);
       if (bool* box = HtmCheckBox(options, name)) *box = value == "1";
@@ -79,10 +90,10 @@ TEST_P(GoldenTest, WritesTheExpectedFiles) {
     }
   }
 
-  std::set<std::string> expected_names, written_names;
+  std::set<std::string> written_names;
   for (const auto& entry : fs::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
-    if (name == "run" || name == "messages") continue;
+    if (name == "run" || name == "messages" || name == "folders") continue;
     expected_names.insert(name);
     const std::string path = dir.File(name);
     ASSERT_TRUE(fs::exists(path)) << name << " was not written";

@@ -1,0 +1,192 @@
+// convert/htm_filters.cpp: filter bar, filter divisions, page script and second pass.
+#include "convert/htm_filters.h"
+
+#include <unistd.h>
+
+#include "convert/waypoint_block.h"
+#include "textlib/errors.h"
+#include "textlib/ud_lib.h"
+#include "textlib/utf8.h"
+
+namespace vexil {
+namespace {
+
+void WriteAnsiLine(LineWriter& out, std::string_view ansi) { out.WriteLine(AnsiToUtf8(ansi)); }
+
+constexpr std::string_view kStyle[] = {
+    "<style>",
+    ".filterDiv {color: #000000; display: none;}",
+    ".show {display: block;}",
+    ".container { margin-top: 20px; overflow: hidden;}",
+    ".btn {border: none; outline: none; padding: 12px 16px; background-color: #f1f1f1; cursor: pointer;}",
+    ".btn:hover { background-color: #ddd;}",
+    ".btn.active {background-color: #777; color: white;}",
+    "</style>",
+    "",
+};
+
+// The page script after its "var deto" line (lines 4 to 63).
+constexpr std::string_view kScriptBody[] = {
+    "",
+    "filterSelection(\"all\")",
+    "",
+    "function filterPlus() { plus = 1;}",
+    "",
+    "function filterSelection(c) {",
+    "  var x, i, j, arr3, ff;",
+    "  x = document.getElementsByClassName(\"filterDiv\");",
+    "  for (i = 0; i < x.length; i++) {",
+    "    if (plus != 1) w3RemoveClass(x[i], \"show\");",
+    "    arr3 = x[i].className.split(\" \");",
+    "    if (c == \"all\") ff=1",
+    "    else { ff = 0;",
+    "           for (j = 1; j < arr3.length; j++) {",
+    "             if (arr3[j]==c) ff = 1;",
+    "           }",
+    "         }",
+    "    if (ff==1) w3AddClass(x[i], \"show\");",
+    "  }",
+    "  plus = 0;",
+    "}",
+    "",
+    "function w3AddClass(element, name) {",
+    "  var i, arr1, arr2;",
+    "  arr1 = element.className.split(\" \");",
+    "  arr2 = name.split(\" \");",
+    "  for (i = 0; i < arr2.length; i++) {",
+    "    if (arr1.indexOf(arr2[i]) == -1) {element.className += \" \" + arr2[i];}",
+    "  }",
+    "}",
+    "",
+    "function w3RemoveClass(element, name) {",
+    "  var i, arr1, arr2;",
+    "  arr1 = element.className.split(\" \");",
+    "  arr2 = name.split(\" \");",
+    "  for (i = 0; i < arr2.length; i++) {",
+    "    while (arr1.indexOf(arr2[i]) > -1) {",
+    "      arr1.splice(arr1.indexOf(arr2[i]), 1);",
+    "    }",
+    "  }",
+    "  element.className = arr1.join(\" \");",
+    "}",
+    "",
+    "var btnContainer = document.getElementById(\"myBtnContainer\");",
+    "var btns = btnContainer.getElementsByClassName(\"btn\");",
+    "for (var i = 0; i < btns.length; i++) {",
+    "  btns[i].addEventListener(\"click\", function(){",
+    "    var current = document.getElementsByClassName(\"active\");",
+    "    current[0].className = current[0].className.replace(\" active\", \"\");",
+    "    this.className += \" active\";",
+    "  });",
+    "}",
+    "",
+    "function det_open() {",
+    "  let dets = document.getElementsByTagName(\"details\");",
+    "  for (let det of dets) { det.open = deto; }",
+    "  deto = !deto;",
+    "}",
+    "</script>",
+    "",
+};
+static_assert(std::size(kScriptBody) == 60);
+
+}  // namespace
+
+void FilterNames::Add(std::string_view word) {
+  std::string key(word);
+  if (known_.contains(key)) return;
+  if (words_.size() == kCapacity)
+    throw RangeError("more than " + std::to_string(kCapacity) + " filter words");
+  words_.push_back(key);
+  known_.insert(std::move(key));
+}
+
+void WriteStyleBlock(LineWriter& out) {
+  for (std::string_view line : kStyle) out.WriteLine(line);
+}
+
+void WriteFilterBar(LineWriter& out, bool collapsible) {
+  static const std::string all =
+      Utf8ToAnsi("<button class=\"btn active\" onclick=\"filterSelection('all')\">Все</button>");
+  static const std::string view = Utf8ToAnsi("<button class=\"btn\" onclick=\"det_open()\">Вид</button>");
+  out.WriteLine("<div id=\"myBtnContainer\">");
+  WriteAnsiLine(out, all);
+  if (collapsible) WriteAnsiLine(out, view);
+  WriteAnsiLine(out, "<button class=\"btn\" onclick=\"filterPlus()\">+</button>");
+  out.WriteLine(kFilterMarker);
+  out.WriteLine("</div>");
+  out.WriteLine("");
+  out.WriteLine("<div class=\"container\">");
+}
+
+std::string PointFilter(std::string_view name_line) {
+  std::string filter = ExtractFilter(name_line);
+  ReplaceAll(filter, "  ", " ");
+  return filter;
+}
+
+void WriteFilterDivision(std::string_view name_line, FilterNames& filters, LineWriter& out) {
+  const std::string filter = PointFilter(name_line);
+  WriteAnsiLine(out, "<div class=\"filterDiv " + filter + "\">");
+  // Only the blank separates words; other control bytes stay inside a word and are
+  // trimmed off its ends.
+  std::string_view rest = filter;
+  std::string word;
+  while (!rest.empty()) {
+    if (rest.find(' ') != std::string_view::npos) {
+      CutToken(rest, word, " ");
+    } else {
+      word.assign(rest);
+      rest = {};
+    }
+    filters.Add(TrimView(word));
+  }
+}
+
+void WriteFilterDivisionEnd(LineWriter& out) {
+  out.WriteLine("</div>");
+  out.WriteLine("");
+}
+
+void WritePageScript(LineWriter& out, bool start_open) {
+  out.WriteLine("</div>");
+  out.WriteLine("");
+  out.WriteLine("<script>");
+  out.WriteLine("var plus = 0;");
+  out.WriteLine(start_open ? "var deto = false;" : "var deto = true;");
+  for (std::string_view line : kScriptBody) out.WriteLine(line);
+}
+
+std::string FilterButton(std::string_view word) {
+  std::string line = "<button class=\"btn\" onclick=\"filterSelection('";
+  line += word;
+  line += "')\">";
+  line += word;
+  line += "</button>";
+  return line;
+}
+
+void FilterSecondPass(const std::string& htm_name, const FilterNames& filters, UserChannel& channel,
+                      const FileIdentity& input) {
+  const std::string temporary = htm_name + "$";
+  std::unique_ptr<LineReader> in = LineReader::Open(temporary);
+  if (!in) {
+    channel.ShowMessage(NoFileMessage() + Utf8ToAnsi(temporary));
+    return;
+  }
+  std::unique_ptr<LineWriter> out = LineWriter::Create(htm_name, input);
+  std::string line;
+  do {
+    in->ReadLine(line);
+    if (line == kFilterMarker) {
+      for (const std::string& word : filters.words()) WriteAnsiLine(*out, FilterButton(word));
+    } else {
+      out->WriteLine(line);  // UTF-8 already
+    }
+  } while (!in->AtEnd());
+  in->Close();
+  out->Close();
+  ::unlink(temporary.c_str());  // a temporary file that stays is harmless
+}
+
+}  // namespace vexil

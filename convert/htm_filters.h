@@ -1,0 +1,69 @@
+// convert/htm_filters.h: the filterable HTM page. With the filter option the page gets
+// a style block, a filter bar with one button per distinct filter word of the name
+// lines ("<...>" groups), one division per point whose classes are its words, and a
+// page script that shows and hides the divisions. The buttons are known only at the
+// end, so the page is first written to "NAME.htm$" with a marker line in the bar, and
+// a second pass copies it to "NAME.htm" with the buttons in place of the marker.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "convert/convert_file.h"
+#include "convert/text_file.h"
+
+namespace vexil {
+
+/// The line of the filter bar that the second pass replaces by the word buttons.
+inline constexpr std::string_view kFilterMarker = "==--- filter-Selection ---==";
+
+/// The distinct filter words of one page (ANSI), in order of first appearance.
+class FilterNames {
+ public:
+  /// The most words one page holds.
+  static constexpr std::size_t kCapacity = 500;
+  /// Stores `word` unless it is stored already (exact bytes); a distinct word beyond
+  /// kCapacity throws RangeError.
+  void Add(std::string_view word);
+  /// The stored words.
+  const std::vector<std::string>& words() const { return words_; }
+
+ private:
+  std::vector<std::string> words_;
+  std::unordered_set<std::string> known_;
+};
+
+/// The nine lines from "<style>" to the empty line after "</style>".
+void WriteStyleBlock(LineWriter& out);
+
+/// The filter bar from "<div id="myBtnContainer">" to "<div class="container">";
+/// `collapsible` (cRS) adds the button that opens and closes every entry.
+void WriteFilterBar(LineWriter& out, bool collapsible);
+
+/// A point's filter: the text of the name line's group with its runs of blanks made one.
+std::string PointFilter(std::string_view name_line);
+
+/// Writes the filter division line of the point with `name_line` and stores its words.
+void WriteFilterDivision(std::string_view name_line, FilterNames& filters, LineWriter& out);
+
+/// The end of one point's division: "</div>" and an empty line.
+void WriteFilterDivisionEnd(LineWriter& out);
+
+/// After the last point: "</div>", an empty line and the page script with its empty
+/// line; `start_open` (cRS2) makes the first press of the view button close the entries.
+void WritePageScript(LineWriter& out, bool start_open);
+
+/// The line of the word button for `word` (ANSI).
+std::string FilterButton(std::string_view word);
+
+/// The second pass: copies `htm_name` + "$" to `htm_name` with every marker line
+/// replaced by the word buttons, then deletes the temporary file. A temporary file that
+/// cannot be opened is reported on `channel`; a page that cannot be created, or that
+/// would be the file `input` (the list the page was made of), throws IoError and leaves
+/// the temporary file.
+void FilterSecondPass(const std::string& htm_name, const FilterNames& filters, UserChannel& channel,
+                      const FileIdentity& input = {});
+
+}  // namespace vexil

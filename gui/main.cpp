@@ -1,0 +1,15 @@
+// gui/main.cpp: the windowed program vexilw: the application titled "Vexilon", its
+// one window Form1 and the message loop, which runs until the window closes.
+#include <QApplication>
+
+#include "gui/main_window.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("vexilw"));
+  QApplication::setApplicationDisplayName(QString::fromUtf8(vexil::kApplicationTitle));
+  vexil::DesktopShell shell;
+  vexil::TForm1 Form1(shell, vexil::FormSetup{vexil::ProgramPath(), 0, {}});
+  Form1.show();
+  return QApplication::exec();
+}

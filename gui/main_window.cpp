@@ -1,0 +1,592 @@
+// gui/main_window.cpp: the controls of Form1 and its nine handlers.
+#include "gui/main_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStringList>
+#include <QToolButton>
+#include <QValidator>
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <filesystem>
+#include <initializer_list>
+#include <system_error>
+
+#include "convert/service_hosts.h"
+#include "gui/settings.h"
+#include "textlib/ud_lib.h"
+#include "textlib/utf8.h"
+
+namespace vexil {
+namespace {
+
+// The open dialog's filter, five entries of description and pattern.
+constexpr char kOpenFilter[] =
+    "Текстовые файлы (*.txt)|*.txt|Файл путевых точек (*.wpt)|*.wpt|"
+    "Файл путевых точек (*.gpx)|*.gpx|Страницы (*.htm)|*.htm|Все файлы (*.*)|*.*";
+
+constexpr QRgb kNavy = qRgb(0, 0, 128);
+constexpr QRgb kMaroon = qRgb(128, 0, 0);
+constexpr QRgb kOlive = qRgb(128, 128, 0);
+constexpr QRgb kMemoBackground = qRgb(254, 255, 242);
+
+// Pixels added to the bottom of the last visible control for the window's height;
+// they are not scaled.
+constexpr int kHeightMargin = 70;
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The filter as Qt's name filters: the description with its pattern, "*.*" (every
+// file on the original platform) as "*", which also matches names without a dot.
+QStringList NameFilters(const QString& filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  QStringList entries;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString description = parts[i];
+    const qsizetype paren = description.lastIndexOf(QStringLiteral(" ("));
+    if (paren >= 0) description.truncate(paren);
+    const QString pattern = parts[i + 1] == QStringLiteral("*.*") ? QStringLiteral("*") : parts[i + 1];
+    entries << description + QStringLiteral(" (") + pattern + QLatin1Char(')');
+  }
+  return entries;
+}
+
+// The extension of `path` with its dot: from the last "." after the last "\", "/" or
+// ":"; empty when there is none.
+std::string_view FileExtension(std::string_view path) {
+  const std::size_t last = path.find_last_of(".\\/:");
+  if (last == std::string_view::npos || path[last] != '.') return {};
+  return path.substr(last);
+}
+
+// The folder of `path`: everything up to its last "/", "\" or ":", that one included.
+std::string FolderOf(std::string_view path) {
+  const std::size_t last = path.find_last_of("\\/:");
+  return last == std::string_view::npos ? std::string() : std::string(path.substr(0, last + 1));
+}
+
+// The text of an unexpected failure for a message box. The engine's messages hold
+// UTF-8 paths and may hold bytes of an ANSI input; bytes that are no UTF-8 are read as
+// Windows-1251.
+QString FailureText(std::string_view what) {
+  if (!what.empty() && Utf8ToWide(what).empty()) return QString::fromStdString(AnsiToUtf8(what));
+  return QString::fromUtf8(what.data(), static_cast<qsizetype>(what.size()));
+}
+
+void SetTextColour(QWidget* widget, QRgb colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, QColor(colour));
+  palette.setColor(QPalette::ButtonText, QColor(colour));
+  widget->setPalette(palette);
+}
+
+void SetLook(QWidget* widget, const QFont& base, bool bold, bool italic) {
+  QFont font = base;
+  font.setBold(bold);
+  font.setItalic(italic);
+  widget->setFont(font);
+}
+
+// The engine's messages as message boxes.
+class WindowChannel : public UserChannel {
+ public:
+  explicit WindowChannel(WindowShell& shell) : shell_(shell) {}
+  void ShowMessage(std::string_view ansi_text) override {
+    shell_.ShowMessage(QString::fromStdString(AnsiToUtf8(ansi_text)));
+  }
+
+ private:
+  WindowShell& shell_;
+};
+
+// Keeps an edit field on one line, as a single-line edit of the original platform
+// does: a pasted text keeps only what stands before its first line break. A break in
+// an edit text would split its line in the settings file.
+class SingleLineValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int& pos) const override {
+    for (qsizetype i = 0; i < input.size(); ++i) {
+      if (input[i] == QLatin1Char('\r') || input[i] == QLatin1Char('\n')) {
+        input.truncate(i);
+        pos = std::min(pos, static_cast<int>(i));
+        break;
+      }
+    }
+    return Acceptable;
+  }
+};
+
+// A bevel of which only the top edge is drawn: a sunken horizontal line.
+class TopEdgeBevel : public QFrame {
+ public:
+  using QFrame::QFrame;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawLine(0, 0, width() - 1, 0);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawLine(0, 1, width() - 1, 1);
+  }
+};
+
+}  // namespace
+
+void DesktopShell::ShowMessage(const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, Text(kApplicationTitle), text, QMessageBox::Ok);
+  box.exec();
+}
+
+void DesktopShell::ShowFailure(const QString& text) {
+  QMessageBox box(QMessageBox::Critical, Text(kApplicationTitle), text, QMessageBox::Ok);
+  box.exec();
+}
+
+std::optional<QString> DesktopShell::ExecuteOpenDialog(QFileDialog& dialog) {
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList files = dialog.selectedFiles();
+  if (files.isEmpty()) return std::nullopt;
+  return files.front();
+}
+
+void DesktopShell::ShellOpen(const QUrl& target) { QDesktopServices::openUrl(target); }
+
+std::string ProgramPath() {
+  std::error_code error;
+  const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return QCoreApplication::applicationFilePath().toStdString();
+  return path.string();
+}
+
+QString AboutText() {
+  QStringList lines(74);
+  auto line = [&lines](int number, const char* text) { lines[number - 1] = Text(text); };
+  line(3, "         Vexilon для лётных программ XCTrack, LK8000");
+  line(4, "                и автонавигатора Navitel Navigator");
+  line(7, "- конвертирует экспорт точек XCTrack (\"xctrack-internal.wpt\") в простой формат TXT;");
+  line(9, "- конвертирует экспорт Navitel Navigator (\"Exported Waypoints.gpx\") в формат TXT.");
+  line(11, "Из простого текстового файла программа легко делает файлы импорта точек для:");
+  line(13, "- лётной программы XCTrack;");
+  line(15, "- лётной программы LK8000 (к имени файла добавляется \"_lk8\");");
+  line(17, "- автонавигатора Navitel Navigator (к имени файла добавляется \"_nav\");");
+  line(19, "- HTM файл для телефона, планшета или ПК, где для каждой точки видны погода,");
+  line(20, "  аэрологическая диаграмма, место на карте, карта термиков, карта высот");
+  line(21, "  и комментарий с гиперссылками на веб-страницы, набор заданного номера телефона,");
+  line(22, "  а также просмотр треков, конвертер треков, конвертер координат и проверка штрафов ГИБДД.");
+  line(24, "Иметь полную информацию о месте очень удобно.");
+  line(26, "Не каждый сможет быстро (или вообще) сделать такой файл, но текстовый файл");
+  line(27, "может написать каждый, а остальное сделает эта небольшая утилита.");
+  line(29, "Формат текстового файла простой, его можно подправить под себя или сделать новый:");
+  line(30, "строка перед названием точки, начинающаяся с \":\", - заголовок раздела HTM файла (необязательно);");
+  line(31, "- название точки;");
+  line(32, "- координаты в десятичном виде через пробел;");
+  line(33, "- несколько строк комментария (в форматы WPT попадает только первая);");
+  line(34, "- пустая строка - разделитель записей.");
+  line(36, "HTM файл содержит названия точек, координаты, погоду на старте, аэрологическую диаграмму,");
+  line(37, "старты на картах, карту термиков, карту высот и все строки комментария из TXT файла.");
+  line(39, "Точки могут быть раскрывающимся списком (по умолчанию закрыт, можно сделать открытым);");
+  line(40, "клик по точке открывает или закрывает её, кнопка \"Вид\" - все точки сразу;");
+  line(41, "опция включается в настройках.");
+  line(43, "Фильтры пишутся в названии точки в угловых скобках через пробел,");
+  line(44, "например \"<Ю ЮВ>\" - для фильтрации точек по направлению ветра;");
+  line(45, "в настройках HTM должна стоять галочка \"Фильтр\", иначе фильтры игнорируются;");
+  line(46, "в заголовке точки фильтр не показывается;");
+  line(47, "фильтры добавляются кнопкой \"+\" (нажимать перед каждым добавлением)");
+  line(48, "или включаются все сразу кнопкой \"Все\".");
+  line(50, "В заголовках и комментариях можно писать:");
+  line(51, " - гиперссылки с синтаксисом \"[гиперссылка|название]\";");
+  line(52, " - набор телефона с синтаксисом \"{номер телефона|название}\",");
+  line(53, "   в номере допустимы символы \"+\", \"(\", \")\", \" \" и \"-\";");
+  line(54, "   местные номера телефонов не обязательно хранить в записной книжке.");
+  line(56, "Эти опции действуют только на HTM файл.");
+  line(58, "Гиперссылки лучше не писать в первой строке комментария: она попадает в файлы WPT.");
+  lines[60] = Text("Сайт программы: ") + QString::fromUtf8(ProductPageAddress.data(),
+                                                           static_cast<qsizetype>(ProductPageAddress.size()));
+  line(63, "Вопросы и пожелания - через форму обратной связи на сайте программы.");
+  for (int number : {64, 65, 66, 68, 69, 70, 71, 72, 73, 74}) line(number, " ");
+  line(67, "                       ЗАКРЫТЬ справку - КЛИКНИ по ней");
+  return lines.join(QLatin1Char('\n'));
+}
+
+TForm1::TForm1(WindowShell& shell, FormSetup setup, QWidget* parent)
+    : QWidget(parent),
+      shell_(shell),
+      program_path_(std::move(setup.program_path)),
+      settings_path_(SettingsPath(program_path_)),
+      scale_(setup.scale),
+      convert_(std::move(setup.convert)) {
+  if (scale_ <= 0) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    scale_ = screen != nullptr ? screen->logicalDotsPerInch() / 120.0 : 1.0;
+  }
+  if (!convert_) convert_ = ConvertFile;
+  BuildControls();
+  SetTabOrder();
+  FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+int TForm1::Scaled(int design) const { return static_cast<int>(std::lround(design * scale_)); }
+
+void TForm1::Place(QWidget* widget, int left, int top, int width, int height) const {
+  widget->setGeometry(Scaled(left), Scaled(top), Scaled(width), Scaled(height));
+}
+
+template <typename T>
+T* TForm1::Create(QWidget* parent, const char* name) {
+  // Qt owns the control through its parent.
+  T* control = new T(parent);
+  control->setObjectName(QString::fromLatin1(name));
+  components_.push_back(control);
+  return control;
+}
+
+void TForm1::BuildControls() {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(Text(kApplicationTitle));
+  QFont base;
+  base.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
+  base.setPixelSize(Scaled(13));
+  base.setBold(true);
+  setFont(base);
+  resize(Scaled(746), Scaled(708));
+
+  auto label = [&](QWidget* parent, const char* name, const char* caption, int l, int t, int w,
+                   int h) {
+    auto* control = Create<QLabel>(parent, name);
+    control->setText(Text(caption));
+    Place(control, l, t, w, h);
+    return control;
+  };
+  auto button = [&](const char* name, const char* caption, int l, int t, int w, int h) {
+    auto* control = Create<QToolButton>(this, name);
+    control->setText(Text(caption));
+    control->setFocusPolicy(Qt::NoFocus);
+    Place(control, l, t, w, h);
+    return control;
+  };
+  auto box = [&](QWidget* parent, const char* name, const char* caption, int l, int t, int w,
+                 int h) {
+    auto* control = Create<QCheckBox>(parent, name);
+    control->setText(Text(caption));
+    Place(control, l, t, w, h);
+    return control;
+  };
+  auto edit = [&](const char* name, const char* design_text, int l, int t, int w, int h) {
+    auto* control = Create<QLineEdit>(Panel1, name);
+    control->setText(Text(design_text));
+    control->setValidator(new SingleLineValidator(control));
+    Place(control, l, t, w, h);
+    return control;
+  };
+
+  // The top row and the operation boxes, in the order of the form description.
+  Label1 = label(this, "Label1", "Файл:", 24, 24, 44, 16);
+  SpeedButton1 = button("SpeedButton1", "Открыть ", 24, 56, 89, 25);
+  SpeedButton3 = button("SpeedButton3", "Конвертировать", 128, 56, 153, 25);
+  SpeedButton2 = button("SpeedButton2", "Просмотр", 296, 56, 105, 25);
+  Label2 = label(this, "Label2", "Выберите операции:", 24, 113, 154, 16);
+  CheckBox4 = box(this, "CheckBox4",
+                  "Из текстового файла .TXT в .HTM файл для сайта или телефона     (UTF-8)", 24,
+                  339, 521, 17);
+  CheckBox3 = box(this, "CheckBox3",
+                  "Из текстового файла .TXT в файл импорта автонавигатора Navitel Navigator "
+                  "формата .WPT    (ANSI)",
+                  24, 305, 697, 17);
+  CheckBox5 = box(this, "CheckBox5",
+                  "Из текстового файла .TXT в файл путевых точек (waypoints) формата .WPT для "
+                  "LK8000    (ANSI)",
+                  24, 272, 657, 17);
+  CheckBox2 = box(this, "CheckBox2",
+                  "Из текстового файла .TXT в файл импорта формата .WPT для XCTrack    (UTF-8)", 24,
+                  238, 561, 17);
+  CheckBox1 = box(this, "CheckBox1",
+                  "Из экспорта XCTrack формата .WPT в текстовый формат .TXT    (ANSI)", 24, 144,
+                  500, 17);
+  SpeedButton5 = button("SpeedButton5", "О Программе", 494, 56, 131, 25);
+  SpeedButton4 = button("SpeedButton4", "Сайт", 640, 56, 66, 25);
+  SpeedButton6 = button("SpeedButton6", "Доп. настройка HTM", 548, 335, 158, 25);
+
+  // The options panel and its controls.
+  Panel1 = Create<QFrame>(this, "Panel1");
+  Panel1->setFrameShape(QFrame::Panel);
+  Panel1->setFrameShadow(QFrame::Sunken);
+  Place(Panel1, 24, 374, 681, 267);
+  Label3 = label(Panel1, "Label3", "Погода:", 15, 45, 59, 16);
+  CheckBox6 = box(Panel1, "CheckBox6", "Windy", 88, 45, 73, 17);
+  CheckBox7 = box(Panel1, "CheckBox7", " АэроДиаграмма", 166, 45, 153, 17);
+  CheckBox8 = box(Panel1, "CheckBox8", "Yandex", 323, 45, 81, 17);
+  CheckBox9 = box(Panel1, "CheckBox9", " Карта ветров", 536, 45, 130, 17);
+  Label4 = label(Panel1, "Label4", "На карте:", 16, 95, 72, 16);
+  CheckBox10 = box(Panel1, "CheckBox10", "Google", 108, 95, 84, 17);
+  CheckBox11 = box(Panel1, "CheckBox11", "Yandex", 199, 95, 86, 17);
+  Label5 = label(Panel1, "Label5", "Карта:", 16, 145, 49, 16);
+  CheckBox12 = box(Panel1, "CheckBox12", "Термиков", 78, 145, 108, 17);
+  CheckBox13 = box(Panel1, "CheckBox13", "нов. строка", 16, 71, 110, 17);
+  CheckBox14 = box(Panel1, "CheckBox14", "нов. строка", 16, 121, 110, 17);
+  Label6 = label(Panel1, "Label6",
+                 "----------------------------------------------------- Приложения: "
+                 "------------------------------------------------------",
+                 16, 169, 640, 16);
+  CheckBox16 = box(Panel1, "CheckBox16", "Просмотр IGC и GPX ", 16, 198, 166, 17);
+  CheckBox17 = box(Panel1, "CheckBox17", "Конвертер треков", 199, 198, 154, 17);
+  CheckBox18 = box(Panel1, "CheckBox18", "Конвертер координат", 368, 198, 177, 17);
+  CheckBox19 = box(Panel1, "CheckBox19", "Проверка штрафов:", 16, 230, 161, 17);
+  Edit1 = edit("Edit1", "а123вс", 241, 226, 64, 24);
+  Edit2 = edit("Edit2", "77", 380, 226, 37, 24);
+  Edit3 = edit("Edit3", "77АА123456", 542, 226, 91, 24);
+  Label7 = label(Panel1, "Label7", "номер", 180, 230, 41, 16);
+  Label8 = label(Panel1, "Label8", "регион", 311, 230, 46, 16);
+  Label9 = label(Panel1, "Label9", "свид-во рег ТС", 423, 230, 97, 16);
+  cRS = box(Panel1, "cRS", "Раскрывающийся список", 112, 15, 217, 17);
+  cFI = box(Panel1, "cFI", "Фильтр", 446, 15, 99, 17);
+  cRS2 = box(Panel1, "cRS2", "открыт", 338, 15, 87, 17);
+  CheckBox20 = box(Panel1, "CheckBox20", "Meteonova", 419, 45, 105, 17);
+  CheckBox21 = box(Panel1, "CheckBox21", "Высот", 199, 145, 84, 17);
+
+  // The last operation box, the bevel, the About text over everything, the dialog.
+  CheckBox15 = box(this, "CheckBox15",
+                   "Из экспорта Navitel Navigator формата .GPX  в текстовый формат .TXT    (ANSI)",
+                   24, 178, 561, 17);
+  Bevel1 = Create<TopEdgeBevel>(this, "Bevel1");
+  Place(Bevel1, 24, 215, 680, 9);
+  Memo1 = Create<QPlainTextEdit>(this, "Memo1");
+  Place(Memo1, 0, 0, 729, 25);
+  opd1 = Create<QFileDialog>(this, "opd1");
+
+  // Looks: navy bold for the file controls, regular text elsewhere, maroon and olive
+  // on the panel.
+  for (QWidget* w : std::initializer_list<QWidget*>{Label1, SpeedButton1, SpeedButton3,
+                                                   SpeedButton2, Label2})
+    SetTextColour(w, kNavy);
+  for (QWidget* w : {SpeedButton5, SpeedButton4}) SetLook(w, base, false, false);
+  SetLook(SpeedButton6, base, false, true);
+  for (QWidget* w : {CheckBox1, CheckBox15, CheckBox2, CheckBox5, CheckBox3, CheckBox4})
+    SetLook(w, base, false, false);
+  SetLook(Panel1, base, false, false);
+  for (QWidget* w : {Label3, Label4, Label5, Label6}) SetLook(w, base, true, false);
+  for (QCheckBox* w : {cRS, cFI}) {
+    SetLook(w, base, true, true);
+    SetTextColour(w, kMaroon);
+    w->setLayoutDirection(Qt::RightToLeft);  // caption to the left of the box
+  }
+  SetTextColour(cRS2, kMaroon);
+  cRS2->setToolTip(Text("изначально открыт (развернут)"));
+  CheckBox19->setToolTip(Text("запишите данные ващего авто"));
+  for (QCheckBox* w : {CheckBox13, CheckBox14}) {
+    SetLook(w, base, false, true);
+    SetTextColour(w, kOlive);
+  }
+  for (QLabel* w : {Label7, Label8, Label9}) w->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  // The other labels grow with their text, as their fonts give it.
+  for (QLabel* w : {Label1, Label2, Label3, Label4, Label5, Label6})
+    w->resize(std::max(w->width(), w->sizeHint().width()), w->height());
+  Panel1->hide();
+
+  Memo1->setPlainText(AboutText());
+  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  QPalette memo_palette = Memo1->palette();
+  memo_palette.setColor(QPalette::Base, QColor(kMemoBackground));
+  Memo1->setPalette(memo_palette);
+  Memo1->viewport()->installEventFilter(this);
+  Memo1->hide();
+
+  connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
+  connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
+  connect(SpeedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
+  connect(SpeedButton4, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
+  connect(SpeedButton5, &QToolButton::clicked, this, &TForm1::SpeedButton5Click);
+  connect(SpeedButton6, &QToolButton::clicked, this, &TForm1::SpeedButton6Click);
+}
+
+void TForm1::SetTabOrder() {
+  const std::vector<QWidget*> order = {
+      CheckBox1,  CheckBox15, CheckBox2,  CheckBox5,  CheckBox3,  CheckBox4,  Memo1,
+      cRS,        cRS2,       cFI,        CheckBox6,  CheckBox7,  CheckBox8,  CheckBox20,
+      CheckBox9,  CheckBox13, CheckBox10, CheckBox11, CheckBox14, CheckBox12, CheckBox21,
+      CheckBox16, CheckBox17, CheckBox18, CheckBox19, Edit1,      Edit2,      Edit3};
+  for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void TForm1::SetOuterHeight(int height) {
+  // The frame is known once the window is on the screen; showEvent sets the height
+  // again then.
+  outer_height_ = height;
+  const int frame = frameGeometry().height() - geometry().height();
+  resize(width(), height - frame);
+}
+
+HtmOptions TForm1::CurrentHtmOptions() const {
+  HtmOptions options;
+  for (QObject* component : components_) {
+    const std::string name = component->objectName().toStdString();
+    if (auto* box = qobject_cast<QCheckBox*>(component)) {
+      if (bool* option = HtmCheckBox(options, name)) *option = box->isChecked();
+    } else if (auto* edit = qobject_cast<QLineEdit*>(component)) {
+      if (std::string* option = HtmEdit(options, name))
+        *option = Utf8ToAnsi(edit->text().toStdString());
+    }
+  }
+  return options;
+}
+
+void TForm1::FormCreate() {
+  source_file_name_.clear();
+  SetOuterHeight(SpeedButton6->y() + SpeedButton6->height() + kHeightMargin);
+  ReadSettings(components_, settings_path_);
+}
+
+void TForm1::SpeedButton1Click() {
+  opd1->setAcceptMode(QFileDialog::AcceptOpen);
+  opd1->setFileMode(QFileDialog::AnyFile);
+  opd1->setDirectory(QString::fromStdString(FolderOf(program_path_)));
+  opd1->setDefaultSuffix(QStringLiteral("txt"));
+  const QStringList filters = NameFilters(Text(kOpenFilter));
+  opd1->setNameFilters(filters);
+  opd1->selectNameFilter(filters.front());
+  opd1->setWindowTitle(Text("Выберите файл:"));
+  if (const std::optional<QString> chosen = shell_.ExecuteOpenDialog(*opd1)) {
+    source_file_name_ = chosen->toStdString();
+    Label1->setText(Text("Файл: ") + *chosen);
+    Label1->resize(Label1->sizeHint().width(), Label1->height());
+  }
+
+  const std::vector<QCheckBox*> operation_boxes = {CheckBox1, CheckBox2, CheckBox3,
+                                                   CheckBox4, CheckBox5, CheckBox15};
+  for (QCheckBox* box : operation_boxes) {
+    box->setChecked(false);
+    box->setEnabled(false);
+  }
+  const std::string extension = UpperCaseRu(Utf8ToAnsi(FileExtension(source_file_name_)));
+  if (extension == ".WPT") {
+    CheckBox1->setEnabled(true);
+  } else if (extension == ".GPX") {
+    CheckBox15->setEnabled(true);
+  } else if (extension == ".TXT") {
+    for (QCheckBox* box : {CheckBox2, CheckBox3, CheckBox4, CheckBox5}) box->setEnabled(true);
+  }
+}
+
+void TForm1::SpeedButton2Click() {
+  if (source_file_name_.empty()) SpeedButton1Click();
+  std::error_code error;
+  const QString path = QString::fromStdString(source_file_name_);
+  if (std::filesystem::is_regular_file(source_file_name_, error)) {
+    shell_.ShellOpen(QUrl::fromLocalFile(path));
+  } else {
+    shell_.ShowMessage(Text("Нет файла: ") + path);
+  }
+}
+
+void TForm1::SpeedButton3Click() {
+  if (source_file_name_.empty()) {
+    shell_.ShowMessage(Text("Выберите файл, нажмите [Окрыть]"));
+    return;
+  }
+  struct Step {
+    QCheckBox* box;
+    int op;
+  };
+  const Step steps[] = {{CheckBox1, kXCTrackToTxt}, {CheckBox15, kNavitelGpxToTxt},
+                        {CheckBox2, kTxtToXCTrack}, {CheckBox3, kTxtToNavitel},
+                        {CheckBox4, kTxtToHtm},     {CheckBox5, kTxtToLK8000}};
+  if (std::none_of(std::begin(steps), std::end(steps),
+                   [](const Step& step) { return step.box->isChecked(); })) {
+    shell_.ShowMessage(Text("Выберите операции"));
+    return;
+  }
+  const HtmOptions options = CurrentHtmOptions();
+  WindowChannel channel(shell_);
+  try {
+    for (const Step& step : steps)
+      if (step.box->isChecked()) convert_(step.op, source_file_name_, options, channel);
+  } catch (const std::exception& failure) {
+    // The run stops here: no further operation and no closing message.
+    shell_.ShowFailure(FailureText(failure.what()));
+    return;
+  }
+  shell_.ShowMessage(Text("Конвертация закончена"));
+}
+
+void TForm1::SpeedButton4Click() {
+  shell_.ShellOpen(QUrl(QString::fromUtf8(ProductPageAddress.data(),
+                                          static_cast<qsizetype>(ProductPageAddress.size()))));
+}
+
+void TForm1::SpeedButton5Click() {
+  if (!Panel1->isHidden()) SpeedButton6Click();
+  memo_fills_client_ = true;
+  Memo1->setGeometry(rect());
+  Memo1->show();
+  Memo1->raise();
+}
+
+void TForm1::Memo1Click() { Memo1->hide(); }
+
+void TForm1::SpeedButton6Click() {
+  if (!Panel1->isHidden()) {
+    Panel1->hide();
+    SetOuterHeight(SpeedButton6->y() + SpeedButton6->height() + kHeightMargin);
+  } else {
+    Panel1->show();
+    SetOuterHeight(Panel1->y() + Panel1->height() + kHeightMargin);
+  }
+}
+
+void TForm1::FormClose() {
+  try {
+    WriteSettings(components_, settings_path_);
+  } catch (const std::exception& failure) {
+    shell_.ShowFailure(FailureText(failure.what()));
+  }
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  FormClose();
+  event->accept();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (memo_fills_client_) Memo1->setGeometry(rect());
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (shown_before_) return;
+  shown_before_ = true;
+  SetOuterHeight(outer_height_);
+  if (const QScreen* screen = this->screen()) {
+    const QRect area = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    move(area.x() + (area.width() - frame.width()) / 2,
+         area.y() + (area.height() - frame.height()) / 2);
+  }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Memo1->viewport() && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+    Memo1Click();
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace vexil

@@ -1,0 +1,194 @@
+// gui/main_window.h: the main window of vexilw. The controls keep their designer
+// names as member names and object names (the object names are the settings keys);
+// places and sizes are design values at 120 pixels per inch, scaled to the screen.
+// Message boxes, the open dialog and the desktop's "open" go through WindowShell, so
+// that tests can run the window offscreen and answer them.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "convert/convert_file.h"
+#include "convert/htm_options.h"
+
+class QCheckBox;
+class QFileDialog;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QToolButton;
+
+namespace vexil {
+
+/// The application title: the window caption and the caption of every message box.
+inline constexpr char kApplicationTitle[] = "Vexilon";
+
+/// The window's modal dialogs and the desktop's "open".
+class WindowShell {
+ public:
+  virtual ~WindowShell() = default;
+  /// A message box: caption "Vexilon", the text, one OK button, no icon.
+  virtual void ShowMessage(const QString& text) = 0;
+  /// The error report of an unexpected failure.
+  virtual void ShowFailure(const QString& text) = 0;
+  /// Shows the prepared open dialog; the chosen full path, or nothing on Cancel.
+  virtual std::optional<QString> ExecuteOpenDialog(QFileDialog& dialog) = 0;
+  /// Hands a file or an address to the desktop's associated program, unchecked.
+  virtual void ShellOpen(const QUrl& target) = 0;
+};
+
+/// The real dialogs: QMessageBox, QFileDialog::exec and QDesktopServices.
+class DesktopShell : public WindowShell {
+ public:
+  /// A modal QMessageBox centred on the screen.
+  void ShowMessage(const QString& text) override;
+  /// A modal QMessageBox with the error icon.
+  void ShowFailure(const QString& text) override;
+  /// Runs the dialog modally.
+  std::optional<QString> ExecuteOpenDialog(QFileDialog& dialog) override;
+  /// QDesktopServices::openUrl; its result is not examined.
+  void ShellOpen(const QUrl& target) override;
+};
+
+/// The engine call of the convert button: ConvertFile, or a stand-in in tests.
+using ConvertFunction =
+    std::function<void(int op, const std::string& source_file_name, const HtmOptions& options,
+                       UserChannel& channel)>;
+
+/// What the window is built with.
+struct FormSetup {
+  /// The program file: the settings file is this path with ".ini", and the open
+  /// dialog starts in its folder.
+  std::string program_path;
+  /// Screen pixels per design pixel; 0 takes the screen's logical resolution / 120.
+  double scale = 0;
+  /// The engine; empty means vexil::ConvertFile.
+  ConvertFunction convert;
+};
+
+/// The running program's own file (/proc/self/exe).
+std::string ProgramPath();
+
+/// The About text of Memo1: 74 lines, joined by "\n".
+QString AboutText();
+
+/// The main window Form1.
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  /// Builds the window and every control, then runs FormCreate.
+  TForm1(WindowShell& shell, FormSetup setup, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  QToolButton* SpeedButton1 = nullptr;  ///< open
+  QToolButton* SpeedButton2 = nullptr;  ///< view
+  QFileDialog* opd1 = nullptr;          ///< the open dialog
+  QLabel* Label1 = nullptr;             ///< the current file
+  QToolButton* SpeedButton3 = nullptr;  ///< convert
+  QCheckBox* CheckBox1 = nullptr;       ///< operation 1
+  QCheckBox* CheckBox2 = nullptr;       ///< operation 2
+  QCheckBox* CheckBox3 = nullptr;       ///< operation 3
+  QCheckBox* CheckBox4 = nullptr;       ///< operation 4
+  QCheckBox* CheckBox5 = nullptr;       ///< operation 5
+  QLabel* Label2 = nullptr;             ///< heading of the operation boxes
+  QToolButton* SpeedButton4 = nullptr;  ///< site
+  QToolButton* SpeedButton5 = nullptr;  ///< About
+  QPlainTextEdit* Memo1 = nullptr;      ///< the About text
+  QToolButton* SpeedButton6 = nullptr;  ///< HTM options
+  QFrame* Panel1 = nullptr;             ///< the HTM options panel
+  QLabel* Label3 = nullptr;             ///< "Погода:"
+  QCheckBox* CheckBox6 = nullptr;       ///< weather map
+  QCheckBox* CheckBox7 = nullptr;       ///< sounding
+  QCheckBox* CheckBox8 = nullptr;       ///< nowcast
+  QCheckBox* CheckBox9 = nullptr;       ///< wind map
+  QLabel* Label4 = nullptr;             ///< "На карте:"
+  QCheckBox* CheckBox10 = nullptr;      ///< map
+  QCheckBox* CheckBox11 = nullptr;      ///< second map
+  QLabel* Label5 = nullptr;             ///< "Карта:"
+  QCheckBox* CheckBox12 = nullptr;      ///< thermals map
+  QCheckBox* CheckBox13 = nullptr;      ///< line break after the weather group
+  QCheckBox* CheckBox14 = nullptr;      ///< line break after the map group
+  QCheckBox* CheckBox15 = nullptr;      ///< operation 15
+  QFrame* Bevel1 = nullptr;             ///< the line between export and list operations
+  QLabel* Label6 = nullptr;             ///< "Приложения:"
+  QCheckBox* CheckBox16 = nullptr;      ///< track viewer
+  QCheckBox* CheckBox17 = nullptr;      ///< track converter
+  QCheckBox* CheckBox18 = nullptr;      ///< coordinate converter
+  QCheckBox* CheckBox19 = nullptr;      ///< traffic fines
+  QLineEdit* Edit1 = nullptr;           ///< registration number
+  QLineEdit* Edit2 = nullptr;           ///< region code
+  QLineEdit* Edit3 = nullptr;           ///< registration certificate number
+  QLabel* Label7 = nullptr;             ///< "номер"
+  QLabel* Label8 = nullptr;             ///< "регион"
+  QLabel* Label9 = nullptr;             ///< "свид-во рег ТС"
+  QCheckBox* cRS = nullptr;             ///< collapsible entries
+  QCheckBox* cFI = nullptr;             ///< filters
+  QCheckBox* cRS2 = nullptr;            ///< entries start open
+  QCheckBox* CheckBox20 = nullptr;      ///< forecast
+  QCheckBox* CheckBox21 = nullptr;      ///< heights map
+
+  /// The open button: the dialog, the current file, the operation boxes by extension.
+  void SpeedButton1Click();
+  /// The view button: the desktop opens the current file, or "Нет файла: ".
+  void SpeedButton2Click();
+  /// The convert button: ConvertFile once per ticked box, in the order 1, 15, 2, 3, 4, 5.
+  void SpeedButton3Click();
+  /// Creation: the current file emptied, the window folded, the settings read.
+  void FormCreate();
+  /// The site button: the desktop opens the product's page.
+  void SpeedButton4Click();
+  /// The About button: folds the window and shows the About text over it.
+  void SpeedButton5Click();
+  /// A click on the About text hides it.
+  void Memo1Click();
+  /// The HTM-options button: shows or hides the options panel; the height follows.
+  void SpeedButton6Click();
+  /// Closing: the settings written; a failure is reported and the window still closes.
+  void FormClose();
+
+  /// The current file (UTF-8 path); empty until one is chosen.
+  const std::string& SourceFileName() const { return source_file_name_; }
+  /// The owned components in creation order, as the settings steps walk them.
+  const std::vector<QObject*>& Components() const { return components_; }
+  /// The settings file this window reads and writes.
+  const std::string& SettingsFile() const { return settings_path_; }
+  /// The HTM options as the panel holds them now (edit texts in Windows-1251).
+  HtmOptions CurrentHtmOptions() const;
+  /// Screen pixels per design pixel.
+  double Scale() const { return scale_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  template <typename T>
+  T* Create(QWidget* parent, const char* name);
+  void BuildControls();
+  void SetTabOrder();
+  int Scaled(int design) const;
+  void Place(QWidget* widget, int left, int top, int width, int height) const;
+  void SetOuterHeight(int height);
+
+  WindowShell& shell_;
+  std::string program_path_;
+  std::string settings_path_;
+  double scale_ = 1;
+  ConvertFunction convert_;
+  std::string source_file_name_;
+  std::vector<QObject*> components_;
+  int outer_height_ = 0;
+  bool memo_fills_client_ = false;
+  bool shown_before_ = false;
+};
+
+}  // namespace vexil

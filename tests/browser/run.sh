@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# tests/browser/run.sh DRIVER WORK_DIR: writes the page for examples/points.txt with
+# the filter bar and collapsible entries that start open, then checks it in headless
+# Chromium (playwright-core, installed into WORK_DIR from the committed lock file).
+# The screenshot is WORK_DIR/page.png.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+driver=$1
+work=$2
+
+if [ ! -x /usr/bin/chromium ]; then
+  echo "no /usr/bin/chromium: run scripts/setup"
+  exit 1
+fi
+mkdir -p "$work"
+cp "$here/package.json" "$here/package-lock.json" "$here/page_test.mjs" "$work/"
+# Install once per lock file.
+if ! cmp -s "$work/package-lock.json" "$work/node_modules/.installed-lock" 2>/dev/null; then
+  (cd "$work" && npm ci --no-audit --no-fund --loglevel=error)
+  cp "$work/package-lock.json" "$work/node_modules/.installed-lock"
+fi
+
+rm -f "$work/points.htm" "$work/points.htm\$" "$work/page.png"
+cp "$root/examples/points.txt" "$work/points.txt"
+"$driver" 4 "$work/points.txt" cFI=1 cRS=1 cRS2=1
+node "$work/page_test.mjs" "$work/points.htm" "$work/page.png"

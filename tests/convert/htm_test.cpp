@@ -1,0 +1,362 @@
+// The pieces of the HTM page: title, service links, filter words and the second pass,
+// the applications block's encoder, and the driver's options.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "convert/htm.h"
+#include "convert/htm_apps.h"
+#include "convert/htm_filters.h"
+#include "convert/htm_links.h"
+#include "support/test_files.h"
+#include "textlib/errors.h"
+#include "textlib/utf8.h"
+
+namespace vexil {
+namespace {
+
+// Lines of `bytes` without their CR LF.
+std::vector<std::string> Lines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(bytes.substr(start, end - start));
+  EXPECT_EQ(start, bytes.size()) << "the last line has no CR LF";
+  return lines;
+}
+
+// The page for `list` (ANSI) with `options`, first pass only.
+std::string Page(std::string_view list, const HtmOptions& options, FilterNames& filters,
+                 const std::string& source = "/d/points.txt") {
+  LineReader in(list);
+  std::string page;
+  LineWriter out(&page);
+  cvTxtToHtm(in, out, source, options, filters);
+  return page;
+}
+
+class RecordingChannel : public UserChannel {
+ public:
+  void ShowMessage(std::string_view ansi_text) override { messages.emplace_back(ansi_text); }
+  std::vector<std::string> messages;
+};
+
+struct TitleCase { std::string_view source, title; };
+const TitleCase kTitleCases[] = {
+    {"C:\\Data\\alps.north.txt", "alps"},
+    {"/home/u/my.dir/my.points.txt", "my"},
+    {"/home/u/pts", ""},
+    {"/home/u/.hidden.txt", ""},
+    {"C:alps.txt", "alps"},
+    {"/d/\xD0\x90\xD0\xBB\xD1\x8C\xD0\xBF\xD1\x8B.txt", "\xC0\xEB\xFC\xEF\xFB"},  // Альпы
+    {"/d/\xFF\xFE.txt", ""},  // no UTF-8: no title
+};
+class HtmPageTitleTest : public testing::TestWithParam<TitleCase> {};
+TEST_P(HtmPageTitleTest, TakesTheNameUpToItsFirstDot) {
+  EXPECT_EQ(HtmPageTitle(GetParam().source), GetParam().title);
+}
+INSTANTIATE_TEST_SUITE_P(Table, HtmPageTitleTest, testing::ValuesIn(kTitleCases));
+
+TEST(HtmPage, ShowsATitleWithoutDotAsTwoBlanks) {
+  FilterNames filters;
+  const auto lines = Lines(Page("", {}, filters, "/d/pts"));
+  EXPECT_EQ(lines.at(2), "<title>  </title>");
+  EXPECT_EQ(lines.at(8), "<h3><font color=#1E90FF></font></h3><p>");
+}
+
+TEST(HtmPage, ClosedDetailsWithoutStartOpen) {
+  HtmOptions options;
+  options.cRS = true;
+  FilterNames filters;
+  const auto lines = Lines(Page("Ridge <S SW>\r\n46.5 7.25\r\n", options, filters));
+  const std::vector<std::string> entry(lines.begin() + 9, lines.end());
+  EXPECT_EQ(entry, (std::vector<std::string>{"<details><summary>", "<b>Ridge</b><br>", "</summary>",
+                                             "46.5 7.25<br>", "", "</details>", "<p>", "</body>",
+                                             "</html>"}));
+}
+
+TEST(HtmPage, TitleLinesAtTheEndGiveAnEmptyEntry) {
+  FilterNames filters;
+  const auto lines = Lines(Page(":  Alps \r\n", {}, filters));
+  const std::vector<std::string> entry(lines.begin() + 9, lines.end());
+  EXPECT_EQ(entry, (std::vector<std::string>{"<b><font color=#008000>Alps</font></b><br>", "<b></b><br>",
+                                             " <br>", "", "<p>", "</body>", "</html>"}));
+}
+
+TEST(HtmPage, FilterBarWithoutCollapsibleEntriesHasNoViewButton) {
+  HtmOptions options;
+  options.cFI = true;
+  FilterNames filters;
+  const std::string page = Page("", options, filters);
+  EXPECT_EQ(page.find("det_open()\">"), std::string::npos);
+  EXPECT_NE(page.find("\r\n<button class=\"btn\" onclick=\"filterPlus()\">+</button>\r\n==--- filter-"),
+            std::string::npos);
+  EXPECT_NE(page.find("\r\nvar deto = true;\r\n"), std::string::npos);
+}
+
+struct LinkCase { int row; std::string_view lat, lon, anchor; };
+const LinkCase kLinkCases[] = {
+    {8, "46.5", "7.25", "<a href=\"https://thermal.kk7.ch/#46.5,7.25,13z\" target=\"_blank\">\xD2\xE5\xF0\xEC\xE8\xEA\xEE\xE2"},
+    {9, "46.5", "7.25",
+     "<a href=\"https://en-gb.topographic-map.com/#46.5,7.25,15z,46.5,7.25i,tb,0v30l\" target=\"_blank\">\xC2\xFB\xF1\xEE\xF2"},
+    {1, "46.5", "", "<a href=\"https://www.windy.com/46.5/?46.5,,14\" target=\"_blank\">Windy"},
+    {3, "46,5", "7.25 1200",
+     "<a href=\"https://yandex.ru/pogoda/maps/nowcast?le_Lightning=1&ll=7.25 1200_46,5&z=14\" target=\"_blank\">Yandex"},
+    {7, "1", "2", "<a href=\"https://yandex.ru/maps/?ll=2%2C1&mode=search&sll=2%2C1&text=1%2C2&z=14\" target=\"_blank\">Yandex"},
+};
+class ServiceAnchorTest : public testing::TestWithParam<LinkCase> {};
+TEST_P(ServiceAnchorTest, BuildsTheAddressFromTheTexts) {
+  EXPECT_EQ(ServiceAnchor(GetParam().row, GetParam().lat, GetParam().lon), GetParam().anchor);
+}
+INSTANTIATE_TEST_SUITE_P(Table, ServiceAnchorTest, testing::ValuesIn(kLinkCases));
+
+TEST(ServiceAnchor, TakesAnotherCaption) {
+  EXPECT_EQ(ServiceAnchorWithCaption(8, "1", "2", "thermal.kk7"),
+            "<a href=\"https://thermal.kk7.ch/#1,2,13z\" target=\"_blank\">thermal.kk7");
+}
+
+TEST(ServiceAnchor, RefusesRowsOutsideTheTable) {
+  for (int row : {0, 10, -1}) {
+    try {
+      ServiceAnchor(row, "1", "2");
+      ADD_FAILURE() << row;
+    } catch (const RangeError& e) {
+      EXPECT_EQ(std::string(e.what()), "Range check error: no service link " + std::to_string(row));
+    }
+  }
+}
+
+// Which boxes are ticked (by name) and the lines, heading and link captions only.
+struct GroupCase { std::vector<std::string_view> boxes; std::vector<std::string_view> lines; };
+const GroupCase kGroupCases[] = {
+    {{}, {}},
+    {{"CheckBox13", "CheckBox14"}, {}},
+    {{"CheckBox21"}, {" \xCA\xE0\xF0\xF2\xE0: ", "\xC2\xFB\xF1\xEE\xF2</a> ", "<br>"}},
+    {{"CheckBox20"}, {" \xCF\xEE\xE3\xEE\xE4\xE0: ", "Meteonova</a> , "}},
+    {{"CheckBox20", "CheckBox13"}, {" \xCF\xEE\xE3\xEE\xE4\xE0: ", "Meteonova</a> , ", "<br>"}},
+    {{"CheckBox11", "CheckBox14", "CheckBox12"},
+     {" \xCD\xE0 \xEA\xE0\xF0\xF2\xE5: ", "Yandex</a> , ", "<br>", " \xCA\xE0\xF0\xF2\xE0: ",
+      "\xD2\xE5\xF0\xEC\xE8\xEA\xEE\xE2</a> , ", "<br>"}},
+};
+class WriteServiceLinksTest : public testing::TestWithParam<GroupCase> {};
+TEST_P(WriteServiceLinksTest, WritesTheTickedGroups) {
+  HtmOptions options;
+  for (std::string_view box : GetParam().boxes) *HtmCheckBox(options, box) = true;
+  std::string bytes;
+  LineWriter out(&bytes);
+  WriteServiceLinks("1", "2", options, out);
+  std::vector<std::string> shown;
+  for (const std::string& line : Lines(bytes)) {
+    const std::string ansi = Utf8ToAnsi(line);
+    const std::size_t caption = ansi.find("\">");
+    shown.push_back(caption == std::string::npos ? ansi : ansi.substr(caption + 2));
+  }
+  EXPECT_EQ(shown, std::vector<std::string>(GetParam().lines.begin(), GetParam().lines.end()));
+}
+INSTANTIATE_TEST_SUITE_P(Table, WriteServiceLinksTest, testing::ValuesIn(kGroupCases));
+
+struct EncodeCase { std::u16string_view wide; std::string_view encoded; };
+constexpr EncodeCase kEncodeCases[] = {
+    {u"", ""},
+    {u"O'Neil", "O%27Neil"},
+    {u"x+y#z%", "x%2by%23z%25"},
+    {u"~\\()", "~\\()"},
+    {u"-_.!*", "-_.!*"},
+    {u"a b", "a+b"},
+    {u" a ", "+a+"},
+    {u"\u0410", "%d0%90"},
+    {u"\u044F", "%d1%8f"},
+    {u"\u2116", "%e2%84%96"},
+    {u"\n\x7F", "%0a%7f"},
+    {u"\u0098", "%c2%98"},
+};
+class UrlEncodeUtf8Test : public testing::TestWithParam<EncodeCase> {};
+TEST_P(UrlEncodeUtf8Test, EncodesEachUnit) {
+  EXPECT_EQ(UrlEncodeUtf8(GetParam().wide), GetParam().encoded);
+}
+INSTANTIATE_TEST_SUITE_P(Table, UrlEncodeUtf8Test, testing::ValuesIn(kEncodeCases));
+
+TEST(PercentHex, HoldsLowerCaseDigits) {
+  EXPECT_EQ(PercentHex[0], "%00");
+  EXPECT_EQ(PercentHex[10], "%0a");
+  EXPECT_EQ(PercentHex[0xAB], "%ab");
+  EXPECT_EQ(PercentHex[255], "%ff");
+  for (std::string_view entry : PercentHex) EXPECT_EQ(entry.size(), 3u);
+}
+
+TEST(FinesLinkLine, EncodesTheVehicleData) {
+  HtmOptions options;
+  options.Edit1 = "\xC0\x31\xC1";  // А1Б
+  options.Edit2 = "12";
+  options.Edit3 = "34 \xC6\xC6";  // 34 ЖЖ
+  EXPECT_EQ(AnsiToUtf8(FinesLinkLine(options)),
+            "<a href=\"https://\xD0\xB3\xD0\xB8\xD0\xB1\xD0\xB4\xD0\xB4.\xD1\x80\xD1\x84/check/fines/"
+            "#%d0%901%d0%91+12+34+%d0%96%d0%96\" target=\"_blank\">"
+            "\xD0\x9F\xD1\x80\xD0\xBE\xD0\xB2\xD0\xB5\xD1\x80\xD0\xBA\xD0\xB0 \xD1\x88\xD1\x82\xD1\x80"
+            "\xD0\xB0\xD1\x84\xD0\xBE\xD0\xB2 \xD0\xB2 \xD0\x93\xD0\x98\xD0\x91\xD0\x94\xD0\x94 \xD0\xBF"
+            "\xD0\xBE \xD0\xBD\xD0\xBE\xD0\xBC\xD0\xB5\xD1\x80\xD1\x83 </a> <br>");
+}
+
+TEST(FilterDivision, CollapsesBlanksAndStoresEachWordOnce) {
+  FilterNames filters;
+  std::string bytes;
+  LineWriter out(&bytes);
+  WriteFilterDivision("Ridge <\xDE  \xDE\xC2>", filters, out);     // Ю  ЮВ
+  WriteFilterDivision("Hill <\xFE \xDE \ta\t>", filters, out);      // ю Ю, a tab-wrapped word
+  WriteFilterDivision("Flat", filters, out);
+  EXPECT_EQ(Lines(bytes), (std::vector<std::string>{
+                              "<div class=\"filterDiv \xD0\xAE \xD0\xAE\xD0\x92\">",
+                              "<div class=\"filterDiv \xD1\x8E \xD0\xAE \ta\">",
+                              "<div class=\"filterDiv \">"}));
+  EXPECT_EQ(filters.words(), (std::vector<std::string>{"\xDE", "\xDE\xC2", "\xFE", "a"}));
+}
+
+TEST(FilterNames, HoldsFiveHundredWordsAndRefusesTheNext) {
+  FilterNames filters;
+  for (int i = 0; i < 500; ++i) filters.Add("w" + std::to_string(i));
+  filters.Add("w0");  // stored already: no new entry
+  EXPECT_EQ(filters.words().size(), 500u);
+  try {
+    filters.Add("new");
+    FAIL() << "no range error";
+  } catch (const RangeError& e) {
+    EXPECT_STREQ(e.what(), "Range check error: more than 500 filter words");
+  }
+  EXPECT_EQ(filters.words().size(), 500u);
+}
+
+TEST(FilterSecondPass, PutsFiveHundredButtonsInPlaceOfTheMarker) {
+  test::TempDir temp;
+  std::string list = "P <";
+  for (int i = 1; i <= 500; ++i) list += "w" + std::to_string(i) + " ";
+  list += ">\r\n1 2\r\n";
+  test::WriteFile(temp.File("p.txt"), list);
+  HtmOptions options;
+  options.cFI = true;
+  RecordingChannel channel;
+  ConvertFile(kTxtToHtm, temp.File("p.txt"), options, channel);
+  const auto lines = Lines(test::ReadFile(temp.File("p.htm")));
+  EXPECT_EQ(lines.at(21), "<button class=\"btn\" onclick=\"filterSelection('w1')\">w1</button>");
+  EXPECT_EQ(lines.at(520), "<button class=\"btn\" onclick=\"filterSelection('w500')\">w500</button>");
+  EXPECT_EQ(lines.at(521), "</div>");
+  EXPECT_FALSE(std::filesystem::exists(temp.File("p.htm$")));
+  EXPECT_TRUE(channel.messages.empty());
+}
+
+TEST(FilterSecondPass, ReplacesEveryMarkerLineAndTheOldPage) {
+  test::TempDir temp;
+  const std::string htm = temp.File("p.htm");
+  test::WriteFile(htm, "old page");
+  test::WriteFile(htm + "$", "a\r\n==--- filter-Selection ---==\r\nb\nc\r\n==--- filter-Selection ---==\r\n"
+                             " ==--- filter-Selection ---==\r\n");
+  FilterNames filters;
+  filters.Add("\xDE\xC2");  // ЮВ
+  filters.Add("N");
+  RecordingChannel channel;
+  FilterSecondPass(htm, filters, channel);
+  const std::string ub = "<button class=\"btn\" onclick=\"filterSelection('\xD0\xAE\xD0\x92')\">\xD0\xAE\xD0\x92</button>\r\n";
+  const std::string nb = "<button class=\"btn\" onclick=\"filterSelection('N')\">N</button>\r\n";
+  EXPECT_EQ(test::ReadFile(htm), "a\r\n" + ub + nb + "b\nc\r\n" + ub + nb + " ==--- filter-Selection ---==\r\n");
+  EXPECT_FALSE(std::filesystem::exists(htm + "$"));
+}
+
+TEST(FilterSecondPass, ReportsAMissingTemporaryFileAndKeepsThePage) {
+  test::TempDir temp;
+  const std::string htm = temp.File("p.htm");
+  test::WriteFile(htm, "old page");
+  RecordingChannel channel;
+  FilterSecondPass(htm, FilterNames(), channel);
+  EXPECT_EQ(channel.messages, std::vector<std::string>{"\xCD\xE5\xF2 \xF4\xE0\xE9\xEB\xE0 " + htm + "$"});
+  EXPECT_EQ(test::ReadFile(htm), "old page");
+}
+
+TEST(FilterSecondPass, FillsAMarkerThatEndsTheList) {
+  test::TempDir temp;
+  test::WriteFile(temp.File("p.txt"), "P <a>\r\n1 2\r\n  ==--- filter-Selection ---==  ");
+  HtmOptions options;
+  options.cFI = true;
+  RecordingChannel channel;
+  ConvertFile(kTxtToHtm, temp.File("p.txt"), options, channel);
+  const auto lines = Lines(test::ReadFile(temp.File("p.htm")));
+  const std::string button = "<button class=\"btn\" onclick=\"filterSelection('a')\">a</button>";
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), button), 2);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(kFilterMarker)), 0);
+}
+
+TEST(FilterSecondPass, NeverWritesThePageOverTheList) {
+  test::TempDir temp;
+  const std::string list = "Ridge <N>\r\n46.5 7.25\r\n";
+  test::WriteFile(temp.File("p.htm"), list);
+  HtmOptions options;
+  options.cFI = true;
+  RecordingChannel channel;
+  try {
+    ConvertFile(kTxtToHtm, temp.File("p.htm"), options, channel);
+    FAIL() << "no failure";
+  } catch (const IoError& e) {
+    EXPECT_EQ(e.path(), temp.File("p.htm"));
+  }
+  EXPECT_EQ(test::ReadFile(temp.File("p.htm")), list);
+  EXPECT_NE(test::ReadFile(temp.File("p.htm$")).find("<div class=\"filterDiv N\">"), std::string::npos);
+}
+
+TEST(FilterNames, KeepsLongWordsWhole) {
+  const std::string word(150, 'w');
+  FilterNames filters;
+  std::string bytes;
+  LineWriter out(&bytes);
+  WriteFilterDivision("A <" + word + ">", filters, out);
+  WriteFilterDivision("B <x " + word + ">", filters, out);
+  EXPECT_EQ(filters.words(), (std::vector<std::string>{word, "x"}));
+  EXPECT_EQ(FilterButton(word), "<button class=\"btn\" onclick=\"filterSelection('" + word + "')\">" +
+                                    word + "</button>");
+}
+
+// Each option of the driver, with what it puts into the page.
+struct DriverCase { std::string_view args, shows; };
+const DriverCase kDriverCases[] = {
+    {"cRS=1", "\r\n<details><summary>\r\n"},
+    {"cRS=1 cRS2=1", "\r\n<details open><summary>\r\n"},
+    {"cFI=1", "\r\n<div class=\"filterDiv N\">\r\n"},
+    {"cFI=1 cRS=1 cRS2=1", "\r\nvar deto = false;\r\n"},
+    {"CheckBox6=1", ">Windy</a> , \r\n\r\n"},
+    {"CheckBox7=1", "/sounding/"},
+    {"CheckBox8=1", "le_Lightning=1"},
+    {"CheckBox20=1", "www.meteonova.ru"},
+    {"CheckBox9=1", "earth.nullschool.net"},
+    {"CheckBox6=1 CheckBox13=1", ">Windy</a> , \r\n<br>\r\n"},
+    {"CheckBox10=1", "www.google.com"},
+    {"CheckBox11=1", "yandex.ru/maps/"},
+    {"CheckBox10=1 CheckBox14=1", ">Google</a> , \r\n<br>\r\n"},
+    {"CheckBox12=1", "thermal.kk7.ch"},
+    {"CheckBox21=1", "topographic-map.com"},
+    {"CheckBox16=1", "www.gpsvisualizer.com/\""},
+    {"CheckBox17=1", "www.gpsvisualizer.com/gps/"},
+    {"CheckBox18=1", "/map/GPSconverter.htm"},
+    {"CheckBox19=1 Edit1=\xD0\x90 Edit2=b Edit3='c d'", "/check/fines/#%d0%90+b+c+d\""},
+};
+class DriverOptionTest : public testing::TestWithParam<DriverCase> {};
+TEST_P(DriverOptionTest, ReachesThePage) {
+  test::TempDir temp;
+  test::WriteFile(temp.File("p.txt"), "Ridge <N>\r\n46.5 7.25\r\n");
+  const test::RunResult run =
+      test::RunDriver("4 " + test::ShellQuote(temp.File("p.txt")) + " " + std::string(GetParam().args));
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_EQ(run.output, "");
+  const std::string page = test::ReadFile(temp.File("p.htm"));
+  EXPECT_NE(page.find(GetParam().shows), std::string::npos) << page;
+}
+INSTANTIATE_TEST_SUITE_P(Table, DriverOptionTest, testing::ValuesIn(kDriverCases));
+
+TEST(DriverOption, ReportsAPageThatCannotBeCreated) {
+  test::TempDir temp;
+  test::WriteFile(temp.File("p.txt"), "Ridge <N>\r\n46.5 7.25\r\n");
+  std::filesystem::create_directory(temp.File("p.htm"));
+  const test::RunResult run = test::RunDriver("4 " + test::ShellQuote(temp.File("p.txt")) + " cFI=1");
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.output, "failure: I/O error: " + temp.File("p.htm") + ": cannot create file: Is a directory\n");
+  EXPECT_TRUE(std::filesystem::exists(temp.File("p.htm$")));
+}
+
+}  // namespace
+}  // namespace vexil
