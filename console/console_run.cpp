@@ -8,8 +8,12 @@
 
 #include "convert/convert_file.h"
 #include "convert/geo.h"
+#include "convert/htm_links.h"
+#include "convert/link_markup.h"
 #include "convert/lk8000.h"
 #include "convert/ozi.h"
+#include "convert/service_hosts.h"
+#include "convert/waypoint_block.h"
 #include "textlib/errors.h"
 #include "textlib/ud_lib.h"
 #include "textlib/utf8.h"
@@ -73,13 +77,62 @@ class ConsoleChannel : public UserChannel {
   std::ostream& out_;
 };
 
+void WriteAnsiLine(LineWriter& out, std::string_view ansi) { out.WriteLine(AnsiToUtf8(ansi)); }
+
+// The headings of the three link lines, in Windows-1251, converted once.
+struct PageTexts {
+  std::string weather = Utf8ToAnsi("Погода: ");
+  std::string map = Utf8ToAnsi("На карте: ");
+  std::string thermal = Utf8ToAnsi("Карта термиков: ");
+};
+
+const PageTexts& AnsiPageTexts() {
+  static const PageTexts texts;
+  return texts;
+}
+
+// The entries of the console's page: the name as read and three fixed link lines.
+class ShortPageWriter : public PointPageSink {
+ public:
+  explicit ShortPageWriter(LineWriter& out) : out_(out) {}
+
+  void Heading(std::string_view title) override {
+    WriteAnsiLine(out_, "<b><font color=#008000>" + ExpandLinkMarkup(title) + "</font></b><br>");
+  }
+
+  void BeginEntry(std::string_view name_line, const CoordTexts& coords) override {
+    WriteAnsiLine(out_, "<b>" + std::string(name_line) + "</b><br>");
+    WriteAnsiLine(out_, coords.lat + " " + coords.lon + "<br>");
+    const PageTexts& t = AnsiPageTexts();
+    const auto anchor = [&coords](int row) { return ServiceAnchor(row, coords.lat, coords.lon) + "</a>"; };
+    WriteAnsiLine(out_, t.weather + anchor(1) + " , " + anchor(2) + " , " + anchor(3) + " , " +
+                            anchor(5) + "<br>");
+    WriteAnsiLine(out_, t.map + anchor(6) + " , " + anchor(7) + "<br>");
+    WriteAnsiLine(out_, t.thermal +
+                            ServiceAnchorWithCaption(8, coords.lat, coords.lon, ThermalMapShortName) +
+                            "</a><br>");
+  }
+
+  void Comment(std::string_view line) override {
+    WriteAnsiLine(out_, ExpandLinkMarkup(line) + "<br>");
+  }
+
+  void Closing(std::string_view line) override { WriteAnsiLine(out_, ExpandLinkMarkup(line)); }
+
+  void EndEntry() override { out_.WriteLine("<p>"); }
+
+ private:
+  LineWriter& out_;
+};
+
 // Operation `op` on the open input and the created output.
-void RunOperation(char op, LineReader& in, LineWriter& out, UserChannel& channel) {
+void RunOperation(char op, LineReader& in, LineWriter& out, UserChannel& channel,
+                  std::string_view title) {
   switch (op) {
     case '1': cvXCTrackToTxt(in, out); break;
     case '2': cvTxtToXCTrack(in, out, channel); break;
     case '3': cvTxtToNavitel(in, out, ConsoleOziText, ConsoleOziText); break;
-    case '4': throw Error("operation 4 is not implemented yet");
+    case '4': ConsoleTxtToHtm(in, out, title); break;
     case '5': cvTxtToLK8000(in, out); break;
     default: break;
   }
@@ -116,7 +169,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::istream& i
 
   if (out_file) {
     ConsoleChannel channel(out);
-    RunOperation(op, *in_file, *out_file, channel);
+    RunOperation(op, *in_file, *out_file, channel, ConsolePageTitle(in_name));
   }
   in_file->Close();
   if (out_file) out_file->Close();
@@ -153,6 +206,21 @@ std::string ConsolePageTitle(std::string_view in_name) {
   const std::size_t dot = title.find('.');
   title.resize(dot == std::string::npos ? 0 : dot);
   return title;
+}
+
+void ConsoleTxtToHtm(LineReader& in, LineWriter& out, std::string_view title) {
+  out.WriteLine("<html>");
+  out.WriteLine("<head>");
+  WriteAnsiLine(out, "<title> " + std::string(title) + " </title>");
+  out.WriteLine("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">");
+  out.WriteLine("<meta name=\"viewport\" content=\"width=device-width\">");
+  out.WriteLine("</head>");
+  out.WriteLine("<body>");
+  WriteAnsiLine(out, "<h3><font color=#1E90FF>" + std::string(title) + "</font></h3><p>");
+  ShortPageWriter page(out);
+  ReadPointPage(in, page);
+  out.WriteLine("</body>");
+  out.WriteLine("</html>");
 }
 
 std::string ConsoleOziText(std::string_view text) { return std::string(text); }

@@ -35,6 +35,10 @@ std::string ConsoleLk8000Name(std::string_view name_line);
 /// "."; empty when it holds no dot.
 std::string ConsolePageTitle(std::string_view in_name);
 
+/// Operation 4 of the console (its cvTxtToHtm): the short page in UTF-8 with the
+/// title `title` (ANSI), one entry per point with three fixed link lines.
+void ConsoleTxtToHtm(LineReader& in, LineWriter& out, std::string_view title);
+
 /// Operation 3's name and comment fields in the console: exactly as read, commas
 /// included.
 std::string ConsoleOziText(std::string_view text);

@@ -46,6 +46,24 @@ TEST(Vexil, ConvertsARelativePathBesideTheInput) {
             "-1,Ridge,46.1,7.6, , 0, 1, 3, 0, 65535,, 0, 0, 0.00000, -777\r\n");
 }
 
+// The page title is argument 1 up to its first dot, folder part included.
+TEST(Vexil, TitlesThePageWithArgumentOne) {
+  test::TempDir dir;
+  std::filesystem::create_directory(dir.path() / "sub");
+  test::WriteFile(dir.File("sub/alps.txt"), "");
+  const std::string head_end =
+      "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r\n"
+      "<meta name=\"viewport\" content=\"width=device-width\">\r\n</head>\r\n<body>\r\n";
+  struct { std::string arg, title; } cases[] = {{"sub/alps.txt", "sub/alps"}, {"./sub/alps.txt", ""}};
+  for (const auto& c : cases) {
+    const test::RunResult run = RunVexil(dir.path(), ShellQuote(c.arg) + " 4");
+    EXPECT_EQ(run.exit_code, 0) << run.output;
+    EXPECT_EQ(test::ReadFile(dir.File("sub/alps.htm")),
+              "<html>\r\n<head>\r\n<title> " + c.title + " </title>\r\n" + head_end +
+                  "<h3><font color=#1E90FF>" + c.title + "</font></h3><p>\r\n</body>\r\n</html>\r\n");
+  }
+}
+
 TEST(Vexil, OutputNamingTheInputFailsWithExitCodeOne) {
   test::TempDir dir;
   const std::string content = "Ridge\r\n46.1 7.6\r\n";
