@@ -70,7 +70,9 @@ void WaitForEnter(std::ostream& out, std::istream& in) {
 class ConsoleChannel : public UserChannel {
  public:
   explicit ConsoleChannel(std::ostream& out) : out_(out) {}
-  void ShowMessage(std::string_view ansi_text) override { WriteLine(out_, AnsiToOemText(ansi_text)); }
+  void ShowMessage(std::string_view ansi_text) override {
+    WriteLine(out_, AnsiToOemText(ansi_text));
+  }
   void ReportLine(std::string_view bytes) override { WriteLine(out_, bytes); }
 
  private:
@@ -104,13 +106,15 @@ class ShortPageWriter : public PointPageSink {
     WriteAnsiLine(out_, "<b>" + std::string(name_line) + "</b><br>");
     WriteAnsiLine(out_, coords.lat + " " + coords.lon + "<br>");
     const PageTexts& t = AnsiPageTexts();
-    const auto anchor = [&coords](int row) { return ServiceAnchor(row, coords.lat, coords.lon) + "</a>"; };
+    const auto anchor = [&coords](int row) {
+      return ServiceAnchor(row, coords.lat, coords.lon) + "</a>";
+    };
     WriteAnsiLine(out_, t.weather + anchor(1) + " , " + anchor(2) + " , " + anchor(3) + " , " +
                             anchor(5) + "<br>");
     WriteAnsiLine(out_, t.map + anchor(6) + " , " + anchor(7) + "<br>");
-    WriteAnsiLine(out_, t.thermal +
-                            ServiceAnchorWithCaption(8, coords.lat, coords.lon, ThermalMapShortName) +
-                            "</a><br>");
+    const std::string thermals =
+        ServiceAnchorWithCaption(8, coords.lat, coords.lon, ThermalMapShortName);
+    WriteAnsiLine(out_, t.thermal + thermals + "</a><br>");
   }
 
   void Comment(std::string_view line) override {
