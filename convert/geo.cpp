@@ -1,13 +1,102 @@
 // convert/geo.cpp: operations 1 and 2, the XCTrack GEO file.
 #include "convert/geo.h"
 
+#include <cmath>
+
+#include "convert/deg_min_sec.h"
+#include "convert/numbers.h"
+#include "convert/waypoint_block.h"
 #include "textlib/errors.h"
+#include "textlib/ud_lib.h"
+#include "textlib/utf8.h"
 
 namespace vexil {
+namespace {
 
-void cvXCTrackToTxt(LineReader&, LineWriter&) { throw Error("operation 1 is not implemented yet"); }
-void cvTxtToXCTrack(LineReader&, LineWriter&, UserChannel&) {
-  throw Error("operation 2 is not implemented yet");
+constexpr std::string_view kReportPrefix = "error coordenades:  ";
+
+// Cuts the next token off `rest` and reads it, trimmed, as a number.
+double ReadToken(std::string_view& rest) {
+  std::string token;
+  CutToken(rest, token, " ");
+  return ReadNumber(TrimView(token));
+}
+
+// Degrees, minutes and seconds cut off `rest`, as decimal degrees.
+double ReadDegMinSec(std::string_view& rest) {
+  const double degrees = ReadToken(rest);
+  const double minutes = ReadToken(rest);
+  const double seconds = ReadToken(rest);
+  const double value = degrees + minutes / 60 + seconds / 3600;
+  if (!std::isfinite(value)) throw RangeError("floating point overflow in a coordinate");
+  return value;
+}
+
+void SkipToken(std::string_view& rest) {
+  std::string dropped;
+  CutToken(rest, dropped, " ");
+}
+
+}  // namespace
+
+std::string XCTrackName(std::string_view name_line) {
+  std::string name = StripFilter(name_line);
+  ReplaceAll(name, "  ", " ");
+  ReplaceAll(name, " ", "_");
+  return name;
+}
+
+std::string XCTrackLine(std::string_view name, double lat, double lon, std::string_view comment) {
+  std::string line(name);
+  line += "    N ";
+  line += FormatDegMinSec("00", lat);
+  line += "    E ";
+  line += FormatDegMinSec("000", lon);
+  line += "   0  ";  // altitude
+  line += TrimView(comment);
+  return line;
+}
+
+void cvTxtToXCTrack(LineReader& in, LineWriter& out, UserChannel& channel, NameRule name_rule) {
+  out.WriteLine(AnsiToUtf8("$FormatGEO"));
+  BlockReader blocks(in);
+  WaypointBlock block;
+  while (blocks.Next(block)) {
+    const CoordTexts coords = SplitCoordLine(block.coord_line);
+    double lat = 0, lon = 0;
+    try {
+      lat = ReadNumber(coords.lat);
+      lon = ReadNumber(coords.lon);
+    } catch (const ConversionError&) {
+      std::string report(kReportPrefix);
+      std::string name = block.name_line;
+      RecodeWinDos(name, 1);
+      report += name;
+      channel.ReportLine(report);
+      lat = lon = 0;
+    }
+    if (lat == 0) continue;  // the reported points, and every point on latitude 0
+    out.WriteLine(AnsiToUtf8(XCTrackLine(name_rule(block.name_line), lat, lon, block.comment)));
+  }
+}
+
+void cvXCTrackToTxt(LineReader& in, LineWriter& out) {
+  std::string line, name;
+  in.ReadLine(line);  // XCTrack's header
+  do {
+    in.ReadLine(line);
+    std::string_view rest = TrimView(line);
+    CutToken(rest, name, " ");
+    out.WriteLine(Utf8ToAnsi(name));
+    SkipToken(rest);  // latitude letter
+    const double lat = ReadDegMinSec(rest);
+    SkipToken(rest);  // longitude letter
+    const double lon = ReadDegMinSec(rest);
+    SkipToken(rest);  // altitude
+    out.WriteLine(Utf8ToAnsi(FormatNumber(lat, "00.000000") + " " + FormatNumber(lon, "00.000000")));
+    out.WriteLine(Utf8ToAnsi(TrimView(rest)));
+    out.WriteLine("");
+  } while (!in.AtEnd());
 }
 
 }  // namespace vexil

@@ -1,17 +1,35 @@
-// convert/geo.h: XCTrack GEO waypoint file (UTF-8): "$FormatGEO", then one point per
-// line with degrees, minutes and seconds.
+// convert/geo.h: XCTrack GEO waypoint file. UTF-8, CR LF, no byte-order mark.
+// First line "$FormatGEO", then one line per point:
+//   NAME    N DD M SS.SS    E DDD M SS.SS   0  DESCRIPTION
+// The letters are always N and E (a negative value carries its own "-" in each part),
+// the altitude is always 0. XCTrack's export is read token by token: name, letter,
+// degrees, minutes, seconds, letter, degrees, minutes, seconds, altitude, then the
+// rest of the line as the description; its first line is a header.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "convert/convert_file.h"
+#include "convert/name_rule.h"
 #include "convert/text_file.h"
 
 namespace vexil {
 
+/// The engine's GEO name: StripFilter, runs of blanks to one blank, blanks to "_".
+std::string XCTrackName(std::string_view name_line);
+
+/// The point line of the GEO file (ANSI, before the conversion to UTF-8).
+std::string XCTrackLine(std::string_view name, double lat, double lon, std::string_view comment);
+
 /// Operation 1: reads XCTrack's export from `in`, writes the point list to `out`.
+/// A token that is no number ends it with ConversionError after the lines written.
 void cvXCTrackToTxt(LineReader& in, LineWriter& out);
 
 /// Operation 2: reads the point list from `in`, writes the GEO file to `out`; points
-/// whose coordinates cannot be read are reported on `channel` and skipped.
-void cvTxtToXCTrack(LineReader& in, LineWriter& out, UserChannel& channel);
+/// whose coordinates cannot be read are reported on `channel` and skipped, as is
+/// every point of latitude 0. `name_rule` makes the name of each point.
+void cvTxtToXCTrack(LineReader& in, LineWriter& out, UserChannel& channel,
+                    NameRule name_rule = XCTrackName);
 
 }  // namespace vexil

@@ -1,10 +1,39 @@
 // convert/lk8000.cpp: operation 5, the LK8000 waypoint file.
 #include "convert/lk8000.h"
 
-#include "textlib/errors.h"
+#include "convert/translit.h"
+#include "textlib/ud_lib.h"
 
 namespace vexil {
 
-void cvTxtToLK8000(LineReader&, LineWriter&) { throw Error("operation 5 is not implemented yet"); }
+std::string Lk8000Name(std::string_view name_line) {
+  std::string name = StripFilter(name_line);
+  ReplaceAll(name, " ", "_");
+  return name;
+}
+
+std::string Lk8000Line(std::string_view name, const CoordTexts& coords, std::string_view comment) {
+  std::string line = "W ";
+  line += TranslitRu(name);
+  line += " A ";
+  line += coords.lat;
+  line += '\xBA';  // 0xBA after the latitude
+  line += "N ";
+  line += coords.lon;
+  line += '\xBA';  // 0xBA after the longitude
+  line += "E 27-MAR-62 00:00:00 0.000000 ";  // fixed date, time and altitude
+  line += TrimView(TranslitRu(comment));
+  return line;
+}
+
+void cvTxtToLK8000(LineReader& in, LineWriter& out, NameRule name_rule) {
+  out.WriteLine("G  WGS 84");
+  out.WriteLine("U  1");
+  BlockReader blocks(in);
+  WaypointBlock block;
+  while (blocks.Next(block))
+    out.WriteLine(Lk8000Line(name_rule(block.name_line), SplitCoordLineTrimmed(block.coord_line),
+                             block.comment));
+}
 
 }  // namespace vexil

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -15,6 +16,7 @@ namespace {
 
 constexpr std::size_t kBufferSize = 1 << 16;
 constexpr char kEndOfText = 0x1A;
+constexpr std::size_t kMaxLineReserve = std::size_t{1} << 30;
 
 const char* FindEndOfText(const char* begin, const char* end) {
   const void* eot = std::memchr(begin, kEndOfText, static_cast<std::size_t>(end - begin));
@@ -47,6 +49,7 @@ std::unique_ptr<LineReader> LineReader::Open(const std::string& path) {
   }
   std::unique_ptr<LineReader> reader(new LineReader(fd, path));
   reader->identity_ = IdentityOf(st);
+  if (S_ISREG(st.st_mode) && st.st_size > 0) reader->unread_ = static_cast<std::size_t>(st.st_size);
   return reader;
 }
 
@@ -65,6 +68,7 @@ bool LineReader::Fill() {
   for (;;) {
     const ssize_t got = ::read(fd_, storage_.get(), kBufferSize);
     if (got > 0) {
+      unread_ -= std::min(unread_, static_cast<std::size_t>(got));
       pos_ = storage_.get();
       end_ = pos_ + got;
       eot_ = FindEndOfText(pos_, end_);
@@ -92,7 +96,14 @@ void LineReader::ReadLine(std::string& line) {
     if (stop == nullptr) stop = eot_;
     line.append(pos_, stop);
     pos_ = stop;
-    if (stop == end_) continue;
+    if (stop == end_) {
+      // A line longer than the buffer. When the next piece of the file would make the
+      // string grow, grow it to hold the rest of the file (up to a limit, doubling
+      // beyond it), so that a file of one long line is not copied at every growth.
+      if (line.capacity() - line.size() < std::min(unread_, kBufferSize))
+        line.reserve(line.size() + std::max(std::min(unread_, kMaxLineReserve), line.size()));
+      continue;
+    }
     if (stop == eot_) {
       stopped_ = true;
       return;

@@ -49,6 +49,7 @@ class LineReader {
   std::string path_;
   FileIdentity identity_;
   std::unique_ptr<char[]> storage_;
+  std::size_t unread_ = 0;  // bytes of a regular file not yet read into the buffer
   const char* pos_ = nullptr;
   const char* end_ = nullptr;
   const char* eot_ = nullptr;  // the first 0x1A in the buffer, or end_

@@ -1,0 +1,15 @@
+// convert/deg_min_sec.h: decimal degrees as the degree, minute and second text of the
+// GEO file: "46 7 24.44". Minutes unpadded, seconds "00.00", no carry into the minutes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vexil {
+
+/// Degrees of `value` in `deg_format` ("00", "000"), one blank, whole minutes, one
+/// blank, seconds in "00.00"; a negative value gives each part its own "-". Throws
+/// RangeError when the whole degrees lie outside the 32-bit signed range.
+std::string FormatDegMinSec(std::string_view deg_format, double value);
+
+}  // namespace vexil

@@ -1,0 +1,48 @@
+// Degrees, minutes and seconds of the GEO file.
+#include "convert/deg_min_sec.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "textlib/errors.h"
+
+namespace vexil {
+namespace {
+
+struct DmsCase { double value; std::string_view format, text; };
+constexpr DmsCase kDmsCases[] = {
+    {46.123456, "00", "46 7 24.44"},
+    {7.654321, "000", "007 39 15.56"},
+    {46, "00", "46 0 00.00"},
+    {5.5, "00", "05 30 00.00"},
+    {151.2, "000", "151 11 60.00"},   // no carry into the minutes
+    {0.999999, "00", "00 59 60.00"},
+    {59.99999, "00", "59 59 59.96"},
+    {-33.5, "00", "-33 -30 00.00"},
+    {-70.25, "000", "-070 -15 00.00"},
+    {-0.5, "00", "00 -30 00.00"},
+    {500.5, "00", "500 30 00.00"},
+    {2147483647.5, "00", "2147483647 30 00.00"},
+    {-2147483648.25, "000", "-2147483648 -15 00.00"},
+};
+class FormatDegMinSecTest : public testing::TestWithParam<DmsCase> {};
+TEST_P(FormatDegMinSecTest, WritesEachPart) {
+  EXPECT_EQ(FormatDegMinSec(GetParam().format, GetParam().value), GetParam().text);
+}
+INSTANTIATE_TEST_SUITE_P(Table, FormatDegMinSecTest, testing::ValuesIn(kDmsCases));
+
+class DegreesOutOfRangeTest : public testing::TestWithParam<double> {};
+TEST_P(DegreesOutOfRangeTest, ThrowsARangeError) {
+  try {
+    FormatDegMinSec("00", GetParam());
+    FAIL() << "no error for " << GetParam();
+  } catch (const RangeError& e) {
+    EXPECT_EQ(std::string(e.what()), "Range check error: whole degrees out of the integer range");
+  }
+}
+INSTANTIATE_TEST_SUITE_P(Table, DegreesOutOfRangeTest,
+                         testing::Values(1e10, -1e10, 2147483648.0, -2147483649.0, 1e308, std::nan("")));
+
+}  // namespace
+}  // namespace vexil

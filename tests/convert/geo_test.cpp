@@ -1,0 +1,235 @@
+// Operations 1 and 2: the XCTrack GEO file both ways.
+#include "convert/geo.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/recording_channel.h"
+#include "support/test_files.h"
+#include "textlib/errors.h"
+
+namespace vexil {
+namespace {
+
+// A name rule that shows the name line as the writer got it.
+std::string BracketName(std::string_view name_line) {
+  std::string name = "[";
+  name += name_line;
+  name += ']';
+  return name;
+}
+
+using test::RecordingChannel;
+
+struct Op2Result {
+  std::string output;
+  std::vector<std::string> reports;
+};
+
+Op2Result RunOp2(std::string_view input) {
+  LineReader in(input);
+  Op2Result result;
+  LineWriter out(&result.output);
+  RecordingChannel channel;
+  cvTxtToXCTrack(in, out, channel);
+  EXPECT_TRUE(channel.messages.empty());
+  result.reports = channel.reports;
+  return result;
+}
+
+constexpr std::string_view kHeader = "$FormatGEO\r\n";
+
+TEST(TxtToXCTrack, WritesTheExampleBlock) {
+  const Op2Result result = RunOp2(
+      ":Northern ridge\r\nRidge north <N NW>\r\n46.123456 7.654321\r\n"
+      "Takeoff west, landing by the river\r\nRoad open from May\r\n\r\n");
+  EXPECT_EQ(result.output, std::string(kHeader) +
+                               "Ridge_north    N 46 7 24.44    E 007 39 15.56   0  "
+                               "Takeoff west, landing by the river\r\n");
+  EXPECT_TRUE(result.reports.empty());
+}
+
+TEST(TxtToXCTrack, WritesOnlyTheHeaderForAListWithoutBlocks) {
+  EXPECT_EQ(RunOp2("").output, kHeader);
+  EXPECT_EQ(RunOp2("\r\n  \r\n\t\r\n").output, kHeader);
+}
+
+// One block "P", the coordinate line, "c": what the GEO line holds after the name, or
+// nothing; and whether the point is reported.
+struct CoordCase { std::string_view coord_line, written; bool reported; };
+constexpr CoordCase kCoordCases[] = {
+    {"46.1  7.6", "    N 46 6 00.00    E 007 35 60.00   0  c", false},
+    {"+46.1 7.6", "    N 46 6 00.00    E 007 35 60.00   0  c", false},
+    {"  46.1 7.6\t ", "    N 46 6 00.00    E 007 35 60.00   0  c", false},
+    {"-33.5 -70.25", "    N -33 -30 00.00    E -070 -15 00.00   0  c", false},
+    {"46.1 0", "    N 46 6 00.00    E 000 0 00.00   0  c", false},
+    {"500.5 1e1", "    N 500 30 00.00    E 010 0 00.00   0  c", false},
+    {". 7.6", "", false},
+    {"0 7.6", "", false},
+    {"0.0 7.6", "", false},
+    {"-0 7.6", "", false},
+    {"46,1 7,6", "", true},
+    {"46.1 7.6 500", "", true},
+    {"46.1\t7.6", "", true},
+    {"46.1", "", true},
+    {"", "", true},
+    {"N46.1 E7.6", "", true},
+    {"46.1 1e999", "", true},
+};
+class CoordLineTest : public testing::TestWithParam<CoordCase> {};
+TEST_P(CoordLineTest, WritesSkipsOrReports) {
+  const Op2Result result = RunOp2("P\r\n" + std::string(GetParam().coord_line) + "\r\nc\r\n");
+  const std::string line =
+      GetParam().written.empty() ? "" : "P" + std::string(GetParam().written) + "\r\n";
+  EXPECT_EQ(result.output, std::string(kHeader) + line);
+  if (GetParam().reported) {
+    EXPECT_EQ(result.reports, std::vector<std::string>{"error coordenades:  P"});
+  } else {
+    EXPECT_TRUE(result.reports.empty());
+  }
+}
+INSTANTIATE_TEST_SUITE_P(Table, CoordLineTest, testing::ValuesIn(kCoordCases));
+
+TEST(TxtToXCTrack, ReportsTheNameLineAsReadInCodePage866AndGoesOn) {
+  const Op2Result result = RunOp2(
+      "  \xD5\xF0\xE5\xE1\xE5\xF2 <\xD1> \r\n46,1 7,6\r\n\r\n"
+      "Next\r\n1 2\r\n\r\n");
+  EXPECT_EQ(result.reports,
+            std::vector<std::string>{"error coordenades:    \x95\xE0\xA5\xA1\xA5\xE2 <\x91> "});
+  EXPECT_EQ(result.output, std::string(kHeader) + "Next    N 01 0 00.00    E 002 0 00.00   0  \r\n");
+}
+
+struct NameCase { std::string_view name_line, name; };
+constexpr NameCase kNameCases[] = {
+    {"Ridge   north <N>", "Ridge_north"},
+    {"Ridge <N> north", "Ridge_north"},
+    {"  <N NW> Ridge\tnorth  ", "Ridge\tnorth"},
+    {"\xD5\xF0\xE5\xE1\xE5\xF2 \xF1\xE5\xE2", "\xD5\xF0\xE5\xE1\xE5\xF2_\xF1\xE5\xE2"},
+};
+class XCTrackNameTest : public testing::TestWithParam<NameCase> {};
+TEST_P(XCTrackNameTest, StripsTheFilterAndJoinsWords) {
+  EXPECT_EQ(XCTrackName(GetParam().name_line), GetParam().name);
+}
+INSTANTIATE_TEST_SUITE_P(Table, XCTrackNameTest, testing::ValuesIn(kNameCases));
+
+TEST(TxtToXCTrack, WritesUtf8AndTrimsTheComment) {
+  const Op2Result result =
+      RunOp2("\xD5\xF0\xE5\xE1\xE5\xF2 <\xD1>\r\n46.5 7.5\r\n   \xD1\xF2\xE0\xF0\xF2  \t\r\n");
+  EXPECT_EQ(result.output, std::string(kHeader) +
+                               "\xD0\xA5\xD1\x80\xD0\xB5\xD0\xB1\xD0\xB5\xD1\x82    N 46 30 00.00    "
+                               "E 007 30 00.00   0  \xD0\xA1\xD1\x82\xD0\xB0\xD1\x80\xD1\x82\r\n");
+}
+
+TEST(TxtToXCTrack, UsesTheNameRuleItIsGiven) {
+  LineReader in("a  b <x>\r\n1 2\r\n");
+  std::string output;
+  LineWriter out(&output);
+  RecordingChannel channel;
+  cvTxtToXCTrack(in, out, channel, BracketName);
+  EXPECT_EQ(output, std::string(kHeader) + "[a  b <x>]    N 01 0 00.00    E 002 0 00.00   0  \r\n");
+}
+
+TEST(TxtToXCTrack, EndsWithARangeErrorForDegreesBeyondTheIntegerRange) {
+  LineReader in("A\r\n1 2\r\n\r\nB\r\n1e10 2\r\n\r\nC\r\n3 4\r\n");
+  std::string output;
+  LineWriter out(&output);
+  RecordingChannel channel;
+  EXPECT_THROW(cvTxtToXCTrack(in, out, channel), RangeError);
+  EXPECT_EQ(output, std::string(kHeader) + "A    N 01 0 00.00    E 002 0 00.00   0  \r\n");
+}
+
+std::string RunOp1(std::string_view input) {
+  LineReader in(input);
+  std::string output;
+  LineWriter out(&output);
+  cvXCTrackToTxt(in, out);
+  return output;
+}
+
+TEST(XCTrackToTxt, ReadsTheLineOperationTwoWrites) {
+  EXPECT_EQ(RunOp1("$FormatGEO\r\n"
+                   "Ridge_north    N 46 7 24.44    E 007 39 15.56   0  Takeoff west, landing by the river\r\n"),
+            "Ridge_north\r\n46.123456 07.654322\r\nTakeoff west, landing by the river\r\n\r\n");
+}
+
+struct ExportCase { std::string_view point_line, text; };
+constexpr ExportCase kExportCases[] = {
+    // the letters are read past: S and W come back positive
+    {"Gorge S 33 30 0 W 70 15 0 1200", "Gorge\r\n33.500000 70.250000\r\n\r\n\r\n"},
+    {"  A\tB   N  1   2   3   E 4 5 6   0   two  blanks  ",
+     "A\tB\r\n01.034167 04.085000\r\ntwo  blanks\r\n\r\n"},
+    {"Neg N -1 -30 0 E 0 0 0.5 0 x", "Neg\r\n-01.500000 00.000139\r\nx\r\n\r\n"},
+    {"Tiny N 0 0 -0.0001 E 0 0 0 0", "Tiny\r\n00.000000 00.000000\r\n\r\n\r\n"},
+    {"\xD0\xA5\xD1\x80 N 1 0 0 E 2 0 0 0 \xD0\xA1\xD1\x82",
+     "\xD5\xF0\r\n01.000000 02.000000\r\n\xD1\xF2\r\n\r\n"},
+    {"\xC3\x41 N 1 0 0 E 2 0 0 0 \xE2\x82", "\r\n01.000000 02.000000\r\n\r\n\r\n"},  // malformed UTF-8
+    {"P N 100 0 0 E 1e3 0 0 0", "P\r\n100.000000 1000.000000\r\n\r\n\r\n"},
+};
+class ExportLineTest : public testing::TestWithParam<ExportCase> {};
+TEST_P(ExportLineTest, WritesNameCoordinatesCommentAndEmptyLine) {
+  EXPECT_EQ(RunOp1("header\r\n" + std::string(GetParam().point_line)), GetParam().text);
+}
+INSTANTIATE_TEST_SUITE_P(Table, ExportLineTest, testing::ValuesIn(kExportCases));
+
+TEST(XCTrackToTxt, DropsTheFirstLineEvenWhenItIsAPoint) {
+  EXPECT_EQ(RunOp1("A N 1 0 0 E 2 0 0 0\r\nB N 3 0 0 E 4 0 0 0\r\n"),
+            "B\r\n03.000000 04.000000\r\n\r\n\r\n");
+}
+
+// The lines written before the failure stay: the points before it and the name line of
+// the failing line.
+struct FailureCase { std::string_view input, written, text; };
+constexpr FailureCase kFailureCases[] = {
+    {"$FormatGEO\r\n", "\r\n", ""},
+    {"$FormatGEO\r\nA N 1 0 0 E 2 0 0 0\r\n\r\n", "A\r\n01.000000 02.000000\r\n\r\n\r\n\r\n", ""},
+    {"h\r\nA N 1 0 0 E 2 0 0 0\r\nB N 1,5 0 0 E 2 0 0 0\r\n",
+     "A\r\n01.000000 02.000000\r\n\r\n\r\nB\r\n", "1,5"},
+    {"h\r\nShort N 1 2 3 E 4\r\n", "Short\r\n", ""},
+};
+class ExportFailureTest : public testing::TestWithParam<FailureCase> {};
+TEST_P(ExportFailureTest, EndsWithAConversionError) {
+  LineReader in(GetParam().input);
+  std::string output;
+  LineWriter out(&output);
+  try {
+    cvXCTrackToTxt(in, out);
+    FAIL() << "no error";
+  } catch (const ConversionError& e) {
+    EXPECT_EQ(e.text(), GetParam().text);
+  }
+  EXPECT_EQ(output, GetParam().written);
+}
+INSTANTIATE_TEST_SUITE_P(Table, ExportFailureTest, testing::ValuesIn(kFailureCases));
+
+TEST(XCTrackToTxt, EndsWithARangeErrorWhenTheSumOverflows) {
+  LineReader in("h\r\nX N 1.79e308 1e308 0 E 1 0 0 0\r\n");
+  std::string output;
+  LineWriter out(&output);
+  EXPECT_THROW(cvXCTrackToTxt(in, out), RangeError);
+  EXPECT_EQ(output, "X\r\n");
+}
+
+TEST(XCTrackToTxt, HeaderOnlyFileFailsInTheDriverAfterOneEmptyLine) {
+  test::TempDir dir;
+  const std::string input = dir.File("xctrack-internal.wpt");
+  test::WriteFile(input, "$FormatGEO\r\n");
+  const test::RunResult run = test::RunDriver("1 " + test::ShellQuote(input));
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.output, "failure: Conversion error: '' is not a valid floating point value\n");
+  EXPECT_EQ(test::ReadFile(dir.File("xctrack-internal.txt")), "\r\n");
+}
+
+TEST(TxtToXCTrack, DriverPrintsTheReportLineAndEndsNormally) {
+  test::TempDir dir;
+  const std::string input = dir.File("points.txt");
+  test::WriteFile(input, "Bad <x>\r\n46,1 7,6\r\n\r\nGood\r\n1 2\r\n");
+  const test::RunResult run = test::RunDriver("2 " + test::ShellQuote(input));
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.output, "error coordenades:  Bad <x>\r\n");
+  EXPECT_EQ(test::ReadFile(dir.File("points.wpt")),
+            std::string(kHeader) + "Good    N 01 0 00.00    E 002 0 00.00   0  \r\n");
+}
+
+}  // namespace
+}  // namespace vexil

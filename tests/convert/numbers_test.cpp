@@ -1,0 +1,117 @@
+// Reading numbers by the exact grammar, and writing them with a pattern.
+#include "convert/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "textlib/errors.h"
+
+namespace vexil {
+namespace {
+
+struct ReadCase { std::string_view text; double value; };
+const ReadCase kReadCases[] = {
+    {"46.1", 46.1},
+    {" 7.6", 7.6},        // the longitude text after two blanks keeps one of them
+    {"+46.1", 46.1},
+    {"-33.9", -33.9},
+    {".", 0},
+    {"-.", 0},
+    {".5", 0.5},
+    {"5.", 5},
+    {"007", 7},
+    {"  12  ", 12},
+    {"1e3", 1000},
+    {"1E+3", 1000},
+    {"2.5e-2", 0.025},
+    {"-1.5E2 ", -150},
+    {"1.e5", 100000},
+    {".5e1", 5},
+    {".e5", 0},
+    {"1.7976931348623157e308", std::numeric_limits<double>::max()},
+    {"1e-400", 0},        // below the smallest double: zero, not an error
+    {"0e999999999999999999999", 0},
+    {"1e00000000000000000000000001", 10},
+    {"0.0000000000000000000000000000000000000000000000000000000000000000000000000001e77", 10},
+    {"12345678901234567890123456789", 12345678901234567890123456789.0},
+};
+class ReadNumberTest : public testing::TestWithParam<ReadCase> {};
+TEST_P(ReadNumberTest, ReadsTheGrammar) {
+  EXPECT_EQ(ReadNumber(GetParam().text), GetParam().value);
+}
+INSTANTIATE_TEST_SUITE_P(Table, ReadNumberTest, testing::ValuesIn(kReadCases));
+
+TEST(ReadNumber, KeepsTheSignOfZero) {
+  EXPECT_TRUE(std::signbit(ReadNumber("-0")));
+  EXPECT_FALSE(std::signbit(ReadNumber("+0")));
+}
+
+constexpr std::string_view kNoNumbers[] = {
+    "", " ", "46,1", "7.6 500", "7,6", "1\t2", "\t1", "1\t", "1,000", "1 000", "1e", "1e+",
+    "+", "-", "e5", "E", "1e400", "-1e400", "1e99999999999999999999", "inf", "nan", "0x10",
+    "1.2.3", "--1", "+-1", "1e2.5", "N46", "46N", "\xA0" "1", std::string_view("1\0", 2),
+};
+class NoNumberTest : public testing::TestWithParam<std::string_view> {};
+TEST_P(NoNumberTest, ThrowsAConversionErrorNamingTheText) {
+  const std::string text(GetParam());
+  try {
+    ReadNumber(text);
+    FAIL() << "no error for '" << text << "'";
+  } catch (const ConversionError& e) {
+    EXPECT_EQ(e.text(), text);
+    const std::string expected = "Conversion error: '" + text + "' is not a valid floating point value";
+    EXPECT_STREQ(e.what(), expected.c_str());
+  }
+}
+INSTANTIATE_TEST_SUITE_P(Table, NoNumberTest, testing::ValuesIn(kNoNumbers));
+
+struct FormatCase { double value; std::string_view pattern, text; };
+const FormatCase kFormatCases[] = {
+    {46.123455555555556, "00.000000", "46.123456"},
+    {7.6543222222222, "00.000000", "07.654322"},
+    {-33.9, "00.000000", "-33.900000"},
+    {123.4567894, "00.000000", "123.456789"},
+    {5, "00", "05"},
+    {151, "000", "151"},
+    {-70, "000", "-070"},
+    {1234, "00", "1234"},
+    {0, "00", "00"},
+    {0.5, "00", "01"},             // halves go away from zero
+    {2.5, "00", "03"},
+    {-2.5, "00", "-03"},
+    {-0.4, "00", "00"},            // no "-" when it rounds to zero
+    {-0.0, "00.00", "00.00"},
+    {-0.004, "00.00", "00.00"},
+    {-0.005, "00.00", "-00.01"},
+    {0.005, "00.00", "00.01"},
+    {59.995, "00.00", "59.99"},    // the double lies below the half
+    {59.996, "00.00", "60.00"},
+    {99.999, "00.00", "100.00"},
+    {9.9999999, "00.000000", "10.000000"},
+    {1e-7, "00.000000", "00.000000"},
+    {-6e-7, "00.000000", "-00.000001"},
+    {1e20, "00", "100000000000000000000"},
+    {123456789012345678901.0, "00", "123456789012345684000"},  // 18 significant digits
+};
+class FormatNumberTest : public testing::TestWithParam<FormatCase> {};
+TEST_P(FormatNumberTest, WritesThePattern) {
+  EXPECT_EQ(FormatNumber(GetParam().value, GetParam().pattern), GetParam().text);
+}
+INSTANTIATE_TEST_SUITE_P(Table, FormatNumberTest, testing::ValuesIn(kFormatCases));
+
+TEST(FormatNumber, WritesEveryDigitOfTheLargestDouble) {
+  const std::string text = FormatNumber(std::numeric_limits<double>::max(), "00.000000");
+  EXPECT_EQ(text.size(), 309u + 7u);
+  EXPECT_EQ(text.substr(0, 18), "179769313486231571");
+  EXPECT_EQ(text.substr(18), std::string(291, '0') + ".000000");
+}
+
+TEST(FormatNumber, RefusesInfinityAndNaN) {
+  EXPECT_THROW(FormatNumber(std::numeric_limits<double>::infinity(), "00"), RangeError);
+  EXPECT_THROW(FormatNumber(std::nan(""), "00.00"), RangeError);
+}
+
+}  // namespace
+}  // namespace vexil

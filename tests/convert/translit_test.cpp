@@ -1,0 +1,49 @@
+// Transliteration of Russian letters for the LK8000 file.
+#include "convert/translit.h"
+
+#include <gtest/gtest.h>
+
+namespace vexil {
+namespace {
+
+TEST(TranslitTable, HoldsSixtySixLettersWithTheSignsTraded) {
+  ASSERT_EQ(TranslitAlphabet.size(), 66u);
+  // щ ь ы ъ э, and the same among the capitals
+  EXPECT_EQ(TranslitAlphabet.substr(26, 5), "\xF9\xFC\xFB\xFA\xFD");
+  EXPECT_EQ(TranslitAlphabet.substr(59, 5), "\xD9\xDC\xDB\xDA\xDD");
+  EXPECT_EQ(TranslitAlphabet[6], '\xB8');   // ё after е
+  EXPECT_EQ(TranslitAlphabet[39], '\xA8');  // Ё after Е
+  EXPECT_EQ(TranslitTable[26], "shch");
+  EXPECT_EQ(TranslitTable[27], "'");
+  EXPECT_EQ(TranslitTable[28], "y");
+  EXPECT_EQ(TranslitTable[29], "'");
+  EXPECT_EQ(TranslitTable[59], "Shch");
+  for (std::size_t k = 0; k < 66; ++k)
+    EXPECT_EQ(TranslitAlphabet.find(TranslitAlphabet[k]), k) << "letter " << k << " twice";
+}
+
+struct TranslitCase { std::string_view ansi, latin; };
+constexpr TranslitCase kTranslitCases[] = {
+    {"\xE0\xE1\xE2\xE3\xE4\xE5\xB8\xE6\xE7\xE8\xE9\xEA\xEB\xEC\xED\xEE\xEF"
+     "\xF0\xF1\xF2\xF3\xF4\xF5\xF6\xF7\xF8\xF9\xFA\xFB\xFC\xFD\xFE\xFF",
+     "abvgdeyozhziyklmnoprstufkhtschshshch'y'eyuya"},
+    {"\xC0\xC1\xC2\xC3\xC4\xC5\xA8\xC6\xC7\xC8\xC9\xCA\xCB\xCC\xCD\xCE\xCF"
+     "\xD0\xD1\xD2\xD3\xD4\xD5\xD6\xD7\xD8\xD9\xDA\xDB\xDC\xDD\xDE\xDF",
+     "ABVGDEYoZhZIYKLMNOPRSTUFKhTsChShShch'Y'EYuYa"},
+    {"\xD5\xF0\xE5\xE1\xE5\xF2_\xF1\xE5\xE2\xE5\xF0\xED\xFB\xE9", "Khrebet_severnyy"},
+    {"\xCF\xEE\xE4\xFA\xB8\xEC__\xF3_\xF0\xE5\xEA\xE8", "Pod'yom__u_reki"},
+    {"\xD9\xC8", "ShchI"},
+    {"\xA8\xEB\xEA\xE0", "Yolka"},
+    {"\xCA\xE8\xBF\xE2", "Ki\xBFv"},             // ї is no Russian letter
+    {"\xB9" "5 Ab-1,\t\xBA\xAA", "\xB9" "5 Ab-1,\t\xBA\xAA"},  // №, є, Є and the rest pass
+    {"", ""},
+    {std::string_view("\xE0\0\xE0", 3), std::string_view("a\0a", 3)},
+};
+class TranslitRuTest : public testing::TestWithParam<TranslitCase> {};
+TEST_P(TranslitRuTest, ReplacesOnlyTheTableLetters) {
+  EXPECT_EQ(TranslitRu(GetParam().ansi), GetParam().latin);
+}
+INSTANTIATE_TEST_SUITE_P(Table, TranslitRuTest, testing::ValuesIn(kTranslitCases));
+
+}  // namespace
+}  // namespace vexil
