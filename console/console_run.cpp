@@ -134,10 +134,10 @@ void RunOperation(char op, LineReader& in, LineWriter& out, UserChannel& channel
                   std::string_view title) {
   switch (op) {
     case '1': cvXCTrackToTxt(in, out); break;
-    case '2': cvTxtToXCTrack(in, out, channel); break;
+    case '2': cvTxtToXCTrack(in, out, channel, ConsoleXCTrackName); break;
     case '3': cvTxtToNavitel(in, out, ConsoleOziText, ConsoleOziText); break;
     case '4': ConsoleTxtToHtm(in, out, title); break;
-    case '5': cvTxtToLK8000(in, out); break;
+    case '5': cvTxtToLK8000(in, out, ConsoleLk8000Name); break;
     default: break;
   }
 }

@@ -42,8 +42,8 @@ std::string OziName(std::string_view name_line) {
   return name;
 }
 
-void cvTxtToNavitel(LineReader& in, LineWriter& out, OziTextRule name_rule,
-                    OziTextRule comment_rule) {
+void cvTxtToNavitel(LineReader& in, LineWriter& out, NameRule name_rule,
+                    CommentRule comment_rule) {
   WriteOziHeader(out);
   BlockReader blocks(in);
   WaypointBlock block;

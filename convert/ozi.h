@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "convert/name_rule.h"
 #include "convert/text_file.h"
 #include "convert/waypoint_block.h"
 
@@ -25,12 +26,12 @@ std::string OziComment(std::string_view comment);
 /// blanks, runs of blanks one blank.
 std::string OziName(std::string_view name_line);
 
-/// Turns a name line or a comment line into the text of its record field.
-using OziTextRule = std::string (*)(std::string_view text);
+/// Turns a point's first comment line as read into the record's comment field.
+using CommentRule = std::string (*)(std::string_view comment_line);
 
 /// Operation 3: reads the point list from `in`, writes the waypoint file to `out`;
 /// `name_rule` and `comment_rule` make the record's name and comment fields.
-void cvTxtToNavitel(LineReader& in, LineWriter& out, OziTextRule name_rule = OziName,
-                    OziTextRule comment_rule = OziComment);
+void cvTxtToNavitel(LineReader& in, LineWriter& out, NameRule name_rule = OziName,
+                    CommentRule comment_rule = OziComment);
 
 }  // namespace vexil

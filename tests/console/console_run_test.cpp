@@ -116,10 +116,13 @@ TEST_F(ConsoleRunTest, OperationThreeOnAnInputWithoutPointsWritesTheHeader) {
 // Only the first character of argument 2 counts; the third argument is ignored.
 struct OpCase { Strings rest; std::string_view output; };
 const OpCase kOpCases[] = {
-    {{"3"}, "pts_nav.wpt"},
-    {{"3x"}, "pts_nav.wpt"},
-    {{"31"}, "pts_nav.wpt"},
+    {{"2"}, "pts.wpt"},
+    {{"2x"}, "pts.wpt"},
+    {{"21"}, "pts.wpt"},
+    {{"2", "extra"}, "pts.wpt"},
     {{"3", "extra"}, "pts_nav.wpt"},
+    {{"4"}, "pts.htm"},
+    {{"5"}, "pts_lk8.wpt"},
     {{"7"}, ""},
     {{"0"}, ""},
     {{"a"}, ""},
@@ -199,8 +202,11 @@ TEST_F(ConsoleRunTest, ShowsCyrillicNamesAsTyped) {
 TEST_F(ConsoleRunTest, NamesTheOutputBesideAnInputWithoutExtension) {
   std::filesystem::create_directory(dir_.path() / "pts.old");
   const std::string alps = Put("pts.old/alps", "");
-  Run({alps, "3"});
-  EXPECT_EQ(test::ReadFile(dir_.File("pts.old/alps_nav.wpt")), kOziHeader);
+  Run({alps, "2"});
+  EXPECT_EQ(test::ReadFile(dir_.File("pts.old/alps.wpt")), "$FormatGEO\r\n");
+  Run({alps, "5"});
+  EXPECT_EQ(test::ReadFile(dir_.File("pts.old/alps_lk8.wpt")), "G  WGS 84\r\nU  1\r\n");
+  EXPECT_EQ(Files(), Strings{"pts.old"});
 }
 
 struct OutNameCase { std::string_view in_name; char op; std::string_view out_name; };

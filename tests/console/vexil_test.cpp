@@ -36,14 +36,13 @@ TEST(Vexil, ConvertsARelativePathBesideTheInput) {
   test::TempDir dir;
   std::filesystem::create_directory(dir.path() / "pts.old");
   test::WriteFile(dir.File("pts.old/alps"), "Ridge\r\n46.1 7.6\r\n");
-  const test::RunResult run = RunVexil(dir.path(), "pts.old/alps 3 extra");
+  const test::RunResult run = RunVexil(dir.path(), "pts.old/alps 2 extra");
   EXPECT_EQ(run.output,
-            test::kHeadScreen + test::BeginScreen("pts.old/alps", "pts.old/alps_nav.wpt") +
+            test::kHeadScreen + test::BeginScreen("pts.old/alps", "pts.old/alps.wpt") +
                 test::kEndScreen);
   EXPECT_EQ(run.exit_code, 0);
-  EXPECT_EQ(test::ReadFile(dir.File("pts.old/alps_nav.wpt")),
-            "OziExplorer Waypoint File Version 1.0\r\nWGS 84\r\nReserved 2\r\nReserved 3\r\n"
-            "-1,Ridge,46.1,7.6, , 0, 1, 3, 0, 65535,, 0, 0, 0.00000, -777\r\n");
+  EXPECT_EQ(test::ReadFile(dir.File("pts.old/alps.wpt")),
+            "$FormatGEO\r\nRidge    N 46 6 00.00    E 007 35 60.00   0  \r\n");  // no carry
 }
 
 // The page title is argument 1 up to its first dot, folder part included.
@@ -62,6 +61,18 @@ TEST(Vexil, TitlesThePageWithArgumentOne) {
               "<html>\r\n<head>\r\n<title> " + c.title + " </title>\r\n" + head_end +
                   "<h3><font color=#1E90FF>" + c.title + "</font></h3><p>\r\n</body>\r\n</html>\r\n");
   }
+}
+
+// A failure inside an operation: the report, exit code 1, no end line.
+TEST(Vexil, ABadNumberInTheExportFailsWithExitCodeOne) {
+  test::TempDir dir;
+  test::WriteFile(dir.File("xctrack-internal.wpt"), "$FormatGEO\r\nA N x 0 0 E 0 0 0 0\r\n");
+  const test::RunResult run = RunVexil(dir.path(), "xctrack-internal.wpt 1");
+  EXPECT_EQ(run.output,
+            test::kHeadScreen + test::BeginScreen("xctrack-internal.wpt", "xctrack-internal.txt") +
+                test::FailureScreen("Conversion error: 'x' is not a valid floating point value"));
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(test::ReadFile(dir.File("xctrack-internal.txt")), "A\r\n");
 }
 
 TEST(Vexil, OutputNamingTheInputFailsWithExitCodeOne) {
