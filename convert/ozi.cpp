@@ -34,16 +34,22 @@ std::string OziComment(std::string_view comment) {
   return text;
 }
 
-void cvTxtToNavitel(LineReader& in, LineWriter& out) {
+std::string OziName(std::string_view name_line) {
+  // A comma in a name would split the record, so it becomes a blank as in comments.
+  std::string name = StripFilter(name_line);
+  ReplaceAll(name, ",", " ");
+  ReplaceAll(name, "  ", " ");
+  return name;
+}
+
+void cvTxtToNavitel(LineReader& in, LineWriter& out, NameRule name_rule,
+                    CommentRule comment_rule) {
   WriteOziHeader(out);
   BlockReader blocks(in);
   WaypointBlock block;
   while (blocks.Next(block)) {
-    // A comma in a name would split the record, so it becomes a blank as in comments.
-    std::string name = StripFilter(block.name_line);
-    ReplaceAll(name, ",", " ");
-    ReplaceAll(name, "  ", " ");
-    out.WriteLine(OziRecord(name, SplitCoordLineTrimmed(block.coord_line), OziComment(block.comment)));
+    out.WriteLine(OziRecord(name_rule(block.name_line), SplitCoordLineTrimmed(block.coord_line),
+                            comment_rule(block.comment)));
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "convert/name_rule.h"
 #include "convert/text_file.h"
 #include "convert/waypoint_block.h"
 
@@ -21,7 +22,16 @@ std::string OziRecord(std::string_view name, const CoordTexts& coords, std::stri
 /// A comment as the record holds it: commas become blanks, runs of blanks one blank.
 std::string OziComment(std::string_view comment);
 
-/// Operation 3: reads the point list from `in`, writes the waypoint file to `out`.
-void cvTxtToNavitel(LineReader& in, LineWriter& out);
+/// A name as the record holds it: the filter group removed, trimmed, commas become
+/// blanks, runs of blanks one blank.
+std::string OziName(std::string_view name_line);
+
+/// Turns a point's first comment line as read into the record's comment field.
+using CommentRule = std::string (*)(std::string_view comment_line);
+
+/// Operation 3: reads the point list from `in`, writes the waypoint file to `out`;
+/// `name_rule` and `comment_rule` make the record's name and comment fields.
+void cvTxtToNavitel(LineReader& in, LineWriter& out, NameRule name_rule = OziName,
+                    CommentRule comment_rule = OziComment);
 
 }  // namespace vexil

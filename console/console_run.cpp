@@ -1,0 +1,245 @@
+// console/console_run.cpp: the frame of a console run and the console's own operations.
+#include "console/console_run.h"
+
+#include <istream>
+#include <limits>
+#include <memory>
+#include <ostream>
+
+#include "convert/convert_file.h"
+#include "convert/geo.h"
+#include "convert/htm_links.h"
+#include "convert/link_markup.h"
+#include "convert/lk8000.h"
+#include "convert/ozi.h"
+#include "convert/service_hosts.h"
+#include "convert/waypoint_block.h"
+#include "textlib/errors.h"
+#include "textlib/ud_lib.h"
+#include "textlib/utf8.h"
+
+namespace vexil {
+namespace {
+
+constexpr std::string_view kBanner = "Vexilon waypoint converter (C) the Vexilon makers";
+constexpr std::string_view kVersion = "ver.14.03.2024";
+constexpr std::string_view kBegin = "--- begin ---";
+constexpr std::string_view kEnd = "---- end ----";
+constexpr std::string_view kInput = "Input:  ";
+constexpr std::string_view kOutput = "Output: ";
+constexpr std::string_view kFailure = "Failure: ";
+
+constexpr std::string_view kUsage[] = {
+    "",
+    "Examples: vexil.exe file.ext N",
+    "",
+    "From XCTrack to TXT (ANSI)",
+    "vexil.exe xctrack-internal.wpt 1",
+    "result: xctrack-internal.txt",
+    "",
+    "From TXT to XCTrack (UTF-8)",
+    "vexil.exe name.txt 2",
+    "result: name.wpt",
+    "",
+    "From TXT to Navitel Navigator (ANSI)",
+    "vexil.exe name.txt 3",
+    "result: name_nav.wpt",
+    "",
+    "From TXT to HTM meteo+map+thermal (UTF-8)",
+    "vexil.exe name.txt 4",
+    "result: name.htm",
+    "",
+    "From TXT to LK8000 (ANSI)",
+    "vexil.exe name.txt 5",
+    "result: name_lk8.wpt",
+};
+static_assert(std::size(kUsage) == 22);
+
+void WriteLine(std::ostream& out, std::string_view text) {
+  out << text << "\r\n";
+}
+
+// Reads one line of standard input and throws it away; the end of the input ends
+// the wait at once.
+void WaitForEnter(std::ostream& out, std::istream& in) {
+  out.flush();
+  in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+}
+
+// The console as the engine's user channel: report lines go among the console lines.
+class ConsoleChannel : public UserChannel {
+ public:
+  explicit ConsoleChannel(std::ostream& out) : out_(out) {}
+  void ShowMessage(std::string_view ansi_text) override {
+    WriteLine(out_, AnsiToOemText(ansi_text));
+  }
+  void ReportLine(std::string_view bytes) override { WriteLine(out_, bytes); }
+
+ private:
+  std::ostream& out_;
+};
+
+void WriteAnsiLine(LineWriter& out, std::string_view ansi) { out.WriteLine(AnsiToUtf8(ansi)); }
+
+// The headings of the three link lines, in Windows-1251, converted once.
+struct PageTexts {
+  std::string weather = Utf8ToAnsi("Погода: ");
+  std::string map = Utf8ToAnsi("На карте: ");
+  std::string thermal = Utf8ToAnsi("Карта термиков: ");
+};
+
+const PageTexts& AnsiPageTexts() {
+  static const PageTexts texts;
+  return texts;
+}
+
+// The entries of the console's page: the name as read and three fixed link lines.
+class ShortPageWriter : public PointPageSink {
+ public:
+  explicit ShortPageWriter(LineWriter& out) : out_(out) {}
+
+  void Heading(std::string_view title) override {
+    WriteAnsiLine(out_, "<b><font color=#008000>" + ExpandLinkMarkup(title) + "</font></b><br>");
+  }
+
+  void BeginEntry(std::string_view name_line, const CoordTexts& coords) override {
+    WriteAnsiLine(out_, "<b>" + std::string(name_line) + "</b><br>");
+    WriteAnsiLine(out_, coords.lat + " " + coords.lon + "<br>");
+    const PageTexts& t = AnsiPageTexts();
+    const auto anchor = [&coords](int row) {
+      return ServiceAnchor(row, coords.lat, coords.lon) + "</a>";
+    };
+    WriteAnsiLine(out_, t.weather + anchor(1) + " , " + anchor(2) + " , " + anchor(3) + " , " +
+                            anchor(5) + "<br>");
+    WriteAnsiLine(out_, t.map + anchor(6) + " , " + anchor(7) + "<br>");
+    const std::string thermals =
+        ServiceAnchorWithCaption(8, coords.lat, coords.lon, ThermalMapShortName);
+    WriteAnsiLine(out_, t.thermal + thermals + "</a><br>");
+  }
+
+  void Comment(std::string_view line) override {
+    WriteAnsiLine(out_, ExpandLinkMarkup(line) + "<br>");
+  }
+
+  void Closing(std::string_view line) override { WriteAnsiLine(out_, ExpandLinkMarkup(line)); }
+
+  void EndEntry() override { out_.WriteLine("<p>"); }
+
+ private:
+  LineWriter& out_;
+};
+
+// Operation `op` on the open input and the created output.
+void RunOperation(char op, LineReader& in, LineWriter& out, UserChannel& channel,
+                  std::string_view title) {
+  switch (op) {
+    case '1': cvXCTrackToTxt(in, out); break;
+    case '2': cvTxtToXCTrack(in, out, channel, ConsoleXCTrackName); break;
+    case '3': cvTxtToNavitel(in, out, ConsoleOziText, ConsoleOziText); break;
+    case '4': ConsoleTxtToHtm(in, out, title); break;
+    case '5': cvTxtToLK8000(in, out, ConsoleLk8000Name); break;
+    default: break;
+  }
+}
+
+// Steps of a run after the banner; throws on an unexpected failure.
+int Run(const std::vector<std::string>& args, std::ostream& out, std::istream& in) {
+  if (args.size() < 2) {
+    for (std::string_view line : kUsage) WriteLine(out, line);
+    WaitForEnter(out, in);
+    return 0;
+  }
+  // An empty argument 2 has no first character: it names no operation.
+  const char op = args[1].empty() ? '\0' : args[1].front();
+  const std::string& in_name = args[0];
+  const std::string out_name = ConsoleOutName(in_name, op);
+
+  std::unique_ptr<LineReader> in_file = LineReader::Open(in_name);
+  if (!in_file) {
+    WriteLine(out, "");
+    WriteLine(out, std::string(kConsoleNotFile) + in_name);
+    WaitForEnter(out, in);
+    return 0;
+  }
+  // The input stays open; an output that is the input file itself is refused.
+  std::unique_ptr<LineWriter> out_file;
+  if (!out_name.empty()) out_file = LineWriter::Create(out_name, in_file->identity());
+
+  WriteLine(out, "");
+  WriteLine(out, kBegin);
+  WriteLine(out, std::string(kInput) + in_name);
+  WriteLine(out, std::string(kOutput) + out_name);
+  WriteLine(out, "");
+
+  if (out_file) {
+    ConsoleChannel channel(out);
+    RunOperation(op, *in_file, *out_file, channel, ConsolePageTitle(in_name));
+  }
+  in_file->Close();
+  if (out_file) out_file->Close();
+
+  WriteLine(out, kEnd);
+  WaitForEnter(out, in);
+  return 0;
+}
+
+}  // namespace
+
+std::string AnsiToOemText(std::string_view ansi) { return AnsiToUtf8(ansi); }
+
+std::string ConsoleOutName(std::string_view in_name, char op) {
+  if (op < '1' || op > '5') return {};
+  return OutputName(in_name, op - '0');
+}
+
+std::string ConsoleXCTrackName(std::string_view name_line) {
+  std::string name = Trim(name_line);
+  ReplaceAll(name, "  ", "");
+  ReplaceAll(name, " ", "_");
+  return name;
+}
+
+std::string ConsoleLk8000Name(std::string_view name_line) {
+  std::string name = Trim(name_line);
+  ReplaceAll(name, " ", "_");
+  return name;
+}
+
+std::string ConsolePageTitle(std::string_view in_name) {
+  std::string title = Utf8ToAnsi(in_name);
+  const std::size_t dot = title.find('.');
+  title.resize(dot == std::string::npos ? 0 : dot);
+  return title;
+}
+
+void ConsoleTxtToHtm(LineReader& in, LineWriter& out, std::string_view title) {
+  out.WriteLine("<html>");
+  out.WriteLine("<head>");
+  WriteAnsiLine(out, "<title> " + std::string(title) + " </title>");
+  out.WriteLine("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">");
+  out.WriteLine("<meta name=\"viewport\" content=\"width=device-width\">");
+  out.WriteLine("</head>");
+  out.WriteLine("<body>");
+  WriteAnsiLine(out, "<h3><font color=#1E90FF>" + std::string(title) + "</font></h3><p>");
+  ShortPageWriter page(out);
+  ReadPointPage(in, page);
+  out.WriteLine("</body>");
+  out.WriteLine("</html>");
+}
+
+std::string ConsoleOziText(std::string_view text) { return std::string(text); }
+
+int ConsoleMain(const std::vector<std::string>& args, std::ostream& out, std::istream& in) {
+  try {
+    WriteLine(out, "");
+    WriteLine(out, kBanner);
+    WriteLine(out, kVersion);
+    return Run(args, out, in);
+  } catch (const std::exception& failure) {
+    WriteLine(out, std::string(kFailure) + failure.what());
+    out.flush();
+    return 1;
+  }
+}
+
+}  // namespace vexil
