@@ -5,57 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <functional>
-#include <utility>
-#include <vector>
-#include <map>
 
+#include "support/bad_input.h"
 #include "support/test_files.h"
 
 namespace vexil::test {
 namespace {
-
-namespace fs = std::filesystem;
-
-constexpr std::string_view kOziHeader =
-    "OziExplorer Waypoint File Version 1.0\r\nWGS 84\r\nReserved 2\r\nReserved 3\r\n";
-constexpr std::string_view kLk8000Header = "G  WGS 84\r\nU  1\r\n";
-constexpr std::string_view kOnePoint = "Ridge north <N NW>\r\n46.123456 7.654321\r\nTakeoff west\r\n\r\n";
-constexpr std::size_t kLongLineRepeats = 33'333'334;  // "a, ": 100,000,002 bytes
-constexpr std::size_t kGpxMarks = 100'000;
-
-// The bytes a row expects in its output file.
-using Expected = std::function<std::string()>;
-
-struct BadInputCase {
-  std::string_view name;
-  // Makes the input (and whatever stands in the output's way) in the folder.
-  std::function<void(const TempDir&)> make;
-  std::string input;    // the input's name in the folder
-  std::string args;     // operation and options for convert-driver
-  int exit_code;
-  std::string shown;    // everything printed; {IN} is the input's path, {DIR} the folder
-  std::string output;   // the output's name in the folder, "" for none expected
-  Expected expected;    // its bytes; null when no such file may exist
-};
-
-void Write(const TempDir& dir, const std::string& name, std::string_view bytes) {
-  WriteFile(dir.File(name), bytes);
-}
-
-std::function<void(const TempDir&)> Input(std::string name, std::string bytes) {
-  return [name, bytes](const TempDir& dir) { Write(dir, name, bytes); };
-}
-
-Expected Bytes(std::string bytes) {
-  return [bytes] { return bytes; };
-}
-
-// A name line of 10,000 bytes: 5,000 Cyrillic letters zh (0xE6).
-const std::string kLongName(5000, '\xE6');
 
 // 100,000 latitude marks without a closing quote: each takes the text up to the quote
 // of the next mark, "lat=", as its latitude; the last finds no quote. Nothing else of a
@@ -78,24 +34,24 @@ std::string LongLineOutput() {
 }
 
 const BadInputCase kBadInputCases[] = {
-    {"FolderAsInput", [](const TempDir& dir) { fs::create_directory(dir.File("pts.txt")); },
-     "pts.txt", "3", 0, "message: \xD0\x9D\xD0\xB5\xD1\x82 \xD1\x84\xD0\xB0\xD0\xB9\xD0\xBB\xD0\xB0 {IN}\n",
+    {"FolderAsInput", [](const TempDir& dir) { std::filesystem::create_directory(dir.File("pts.txt")); },
+     "pts.txt", "3", 0, "message: " + std::string(kNoFileUtf8) + "{IN}\n",
      "pts_nav.wpt", nullptr},
     {"FifoAsInputIsRefusedAtOpen",
      [](const TempDir& dir) { ASSERT_EQ(::mkfifo(dir.File("pts.txt").c_str(), 0600), 0); }, "pts.txt",
-     "3", 0, "message: \xD0\x9D\xD0\xB5\xD1\x82 \xD1\x84\xD0\xB0\xD0\xB9\xD0\xBB\xD0\xB0 {IN}\n",
+     "3", 0, "message: " + std::string(kNoFileUtf8) + "{IN}\n",
      "pts_nav.wpt", nullptr},
     // /proc/self/mem opens, as root too, but reading at offset 0 fails.
     {"InputThatCannotBeRead",
-     [](const TempDir& dir) { fs::create_symlink("/proc/self/mem", dir.File("mem.txt")); }, "mem.txt",
+     [](const TempDir& dir) { std::filesystem::create_symlink("/proc/self/mem", dir.File("mem.txt")); }, "mem.txt",
      "3", 1, "failure: I/O error: {IN}: read failed: Input/output error\n", "mem_nav.wpt",
      Bytes(std::string(kOziHeader))},
     {"FileNameOf10000Bytes", nullptr, std::string(10000, 'n') + ".txt", "3", 0,
-     "message: \xD0\x9D\xD0\xB5\xD1\x82 \xD1\x84\xD0\xB0\xD0\xB9\xD0\xBB\xD0\xB0 {IN}\n", "", nullptr},
+     "message: " + std::string(kNoFileUtf8) + "{IN}\n", "", nullptr},
     {"OutputNameIsAFolder",
      [](const TempDir& dir) {
        Write(dir, "pts.txt", kOnePoint);
-       fs::create_directory(dir.File("pts_nav.wpt"));
+       std::filesystem::create_directory(dir.File("pts_nav.wpt"));
      },
      "pts.txt", "3", 1, "failure: I/O error: {DIR}/pts_nav.wpt: cannot create file: Is a directory\n",
      "", nullptr},
@@ -104,7 +60,7 @@ const BadInputCase kBadInputCases[] = {
     {"OutputIsALinkToTheInput",
      [](const TempDir& dir) {
        Write(dir, "pts.txt", kOnePoint);
-       fs::create_symlink("pts.txt", dir.File("pts_lk8.wpt"));
+       std::filesystem::create_symlink("pts.txt", dir.File("pts_lk8.wpt"));
      },
      "pts.txt", "5", 1, "failure: I/O error: {DIR}/pts_lk8.wpt: cannot create file: it is the input file\n",
      "", nullptr},
@@ -128,10 +84,7 @@ const BadInputCase kBadInputCases[] = {
      "", "x_nav.txt", Bytes("")},
     {"LineOf100MBWithoutLineEnd",
      [](const TempDir& dir) {
-       std::string line;
-       line.reserve(3 * kLongLineRepeats);
-       for (std::size_t i = 0; i < kLongLineRepeats; ++i) line += "a, ";
-       Write(dir, "pts.txt", line);
+       Write(dir, "pts.txt", LongLine());
      },
      "pts.txt", "3", 0, "", "pts_nav.wpt", LongLineOutput},
     {"GpxWith100000LatitudeMarksAndNoClosingQuote",
@@ -164,86 +117,22 @@ const BadInputCase kBadInputCases[] = {
      "pts.wpt", Bytes("$FormatGEO\r\nRidge_north    N 46 7 24.44    E 007 39 15.56   0  Takeoff west\r\n")},
 };
 
-std::string Replace(std::string text, std::string_view from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-  return text;
-}
-
-// The size and a hash of the bytes of every regular file of the folder (links and
-// other kinds left out); the inputs may be 100 MB.
-using Snapshot = std::map<std::string, std::pair<std::uintmax_t, std::uint64_t>>;
-Snapshot RegularFiles(const TempDir& dir) {
-  Snapshot files;
-  for (const auto& entry : fs::recursive_directory_iterator(dir.path())) {
-    if (entry.symlink_status().type() != fs::file_type::regular) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::uint64_t hash = 14695981039346656037u;  // FNV-1a
-    std::vector<char> chunk(1 << 20);
-    while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
-      for (std::streamsize i = 0; i < in.gcount(); ++i)
-        hash = (hash ^ static_cast<unsigned char>(chunk[static_cast<std::size_t>(i)])) * 1099511628211u;
-    }
-    files[entry.path().string()] = {fs::file_size(entry.path()), hash};
-  }
-  return files;
-}
-
-// Equal bytes, or the first place where they differ (the files may be 100 MB).
-testing::AssertionResult SameBytes(const std::string& actual, const std::string& expected) {
-  if (actual == expected) return testing::AssertionSuccess();
-  std::size_t at = 0;
-  while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
-  const std::size_t from = at > 20 ? at - 20 : 0;
-  return testing::AssertionFailure() << "sizes " << actual.size() << " and " << expected.size()
-                                     << ", first difference at byte " << at << ": \""
-                                     << actual.substr(from, 60) << "\" instead of \""
-                                     << expected.substr(from, 60) << "\"";
-}
-
-void PrintTo(const BadInputCase& row, std::ostream* os) { *os << row.name; }
-
 class BadInputTest : public testing::TestWithParam<BadInputCase> {};
 
 TEST_P(BadInputTest, TellsTheUserAndChangesNoInput) {
   const BadInputCase& row = GetParam();
   TempDir dir;
   if (row.make) row.make(dir);
-  const Snapshot before = RegularFiles(dir);
+  const FolderSnapshot before = SnapshotFolder(dir.path());
   const std::string in = dir.File(row.input);
-
   const RunResult run = RunDriver(row.args.substr(0, row.args.find(' ')) + " " + ShellQuote(in) +
                                   (row.args.find(' ') == std::string::npos
                                        ? std::string()
                                        : row.args.substr(row.args.find(' '))));
   EXPECT_EQ(run.exit_code, row.exit_code);
-  EXPECT_EQ(run.output, Replace(Replace(row.shown, "{IN}", in), "{DIR}", dir.path().string()));
-
-  const Snapshot after = RegularFiles(dir);
-  for (const auto& [path, bytes] : before) {
-    ASSERT_TRUE(after.count(path)) << path << " is gone";
-    EXPECT_EQ(after.at(path), bytes) << path << " changed";
-  }
-  if (!row.output.empty()) {
-    const std::string out = dir.File(row.output);
-    if (row.expected) {
-      ASSERT_TRUE(fs::is_regular_file(out)) << out << " was not written";
-      EXPECT_TRUE(SameBytes(ReadFile(out), row.expected()));
-    } else {
-      EXPECT_FALSE(fs::exists(fs::symlink_status(out))) << out << " was created";
-    }
-  }
-  // Nothing but the expected output is new in the folder (the filter pass's
-  // temporary file stays after its failure, as the engine keeps what it wrote).
-  for (const auto& entry : fs::recursive_directory_iterator(dir.path())) {
-    const std::string path = entry.path().string();
-    if (before.count(path) || path == dir.File(row.output) || fs::is_symlink(entry.symlink_status()) ||
-        (row.args.find("cFI=1") != std::string::npos && path == in + "$"))
-      continue;
-    if (fs::is_directory(entry.symlink_status()) || entry.symlink_status().type() == fs::file_type::fifo)
-      continue;
-    ADD_FAILURE() << "unexpected file " << path;
-  }
+  EXPECT_EQ(run.output, ReplaceText(ReplaceText(row.shown, "{IN}", in), "{DIR}", dir.path().string()));
+  ExpectUnchanged(before, SnapshotFolder(dir.path()));
+  CheckFiles(row, dir, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BadInputTest, testing::ValuesIn(kBadInputCases),

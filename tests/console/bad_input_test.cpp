@@ -1,0 +1,114 @@
+// Hostile inputs through the console program vexil, one row each, with what the user
+// gets on the console and in the files. Nothing crashes or hangs, the failures name
+// their file or text, and no file that was there before the run changes.
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/bad_input.h"
+#include "support/test_files.h"
+#include "tests/console/console_screen.h"
+
+namespace vexil::test {
+namespace {
+
+// The console's operation 3 writes the name as it was read, commas included.
+std::string LongLineOutput() {
+  return std::string(kOziHeader) + "-1," + LongLine() + ",,, , 0, 1, 3, 0, 65535,, 0, 0, 0.00000, -777\r\n";
+}
+
+std::string Begin(std::string_view in, std::string_view out) { return BeginScreen(in, out); }
+
+const BadInputCase kConsoleCases[] = {
+    {"FolderAsInput", [](const TempDir& dir) { std::filesystem::create_directory(dir.File("pts.txt")); },
+     "pts.txt", "3", 0, NotFileScreen("{IN}"), "pts_nav.wpt", nullptr},
+    {"FifoAsInputIsRefusedAtOpen",
+     [](const TempDir& dir) { ASSERT_EQ(::mkfifo(dir.File("pts.txt").c_str(), 0600), 0); }, "pts.txt", "3",
+     0, NotFileScreen("{IN}"), "pts_nav.wpt", nullptr},
+    // /proc/self/mem opens, as root too, but reading at offset 0 fails.
+    {"InputThatCannotBeRead",
+     [](const TempDir& dir) { std::filesystem::create_symlink("/proc/self/mem", dir.File("mem.txt")); },
+     "mem.txt", "3", 1,
+     Begin("{IN}", "{DIR}/mem_nav.wpt") + FailureScreen("I/O error: {IN}: read failed: Input/output error"),
+     "mem_nav.wpt", Bytes(std::string(kOziHeader))},
+    {"FileNameOf10000Bytes", nullptr, std::string(10000, 'n') + ".txt", "3", 0, NotFileScreen("{IN}"), "",
+     nullptr},
+    {"OutputNameIsAFolder",
+     [](const TempDir& dir) {
+       Write(dir, "pts.txt", kOnePoint);
+       std::filesystem::create_directory(dir.File("pts_nav.wpt"));
+     },
+     "pts.txt", "3", 1, FailureScreen("I/O error: {DIR}/pts_nav.wpt: cannot create file: Is a directory"), "",
+     nullptr},
+    {"OutputNameIsTheInput", Input("pts.txt", std::string(kOnePoint)), "pts.txt", "1", 1,
+     FailureScreen("I/O error: {IN}: cannot create file: it is the input file"), "", nullptr},
+    {"PageIsTheInput", Input("pts.htm", std::string(kOnePoint)), "pts.htm", "4", 1,
+     FailureScreen("I/O error: {IN}: cannot create file: it is the input file"), "", nullptr},
+    {"OutputIsALinkToTheInput",
+     [](const TempDir& dir) {
+       Write(dir, "pts.txt", kOnePoint);
+       std::filesystem::create_symlink("pts.txt", dir.File("pts_lk8.wpt"));
+     },
+     "pts.txt", "5", 1,
+     FailureScreen("I/O error: {DIR}/pts_lk8.wpt: cannot create file: it is the input file"), "", nullptr},
+    {"EmptyListToNavitel", Input("pts.txt", ""), "pts.txt", "3", 0,
+     Begin("{IN}", "{DIR}/pts_nav.wpt") + kEndScreen, "pts_nav.wpt", Bytes(std::string(kOziHeader))},
+    {"EmptyListToXCTrack", Input("pts.txt", ""), "pts.txt", "2", 0,
+     Begin("{IN}", "{DIR}/pts.wpt") + kEndScreen, "pts.wpt", Bytes("$FormatGEO\r\n")},
+    {"EmptyListToLK8000", Input("pts.txt", ""), "pts.txt", "5", 0,
+     Begin("{IN}", "{DIR}/pts_lk8.wpt") + kEndScreen, "pts_lk8.wpt", Bytes(std::string(kLk8000Header))},
+    {"EmptyXCTrackExport", Input("x.wpt", ""), "x.wpt", "1", 1,
+     Begin("{IN}", "{DIR}/x.txt") + FailureScreen("Conversion error: '' is not a valid floating point value"),
+     "x.txt", Bytes("\r\n")},
+    {"EndOfTextFirstInList", Input("pts.txt", "\x1A" + std::string(kOnePoint)), "pts.txt", "3", 0,
+     Begin("{IN}", "{DIR}/pts_nav.wpt") + kEndScreen, "pts_nav.wpt", Bytes(std::string(kOziHeader))},
+    {"LineOf100MBWithoutLineEnd", [](const TempDir& dir) { Write(dir, "pts.txt", LongLine()); }, "pts.txt",
+     "3", 0, Begin("{IN}", "{DIR}/pts_nav.wpt") + kEndScreen, "pts_nav.wpt", LongLineOutput},
+    {"NameOf10000Bytes", Input("pts.txt", kLongName + "\r\n46.1 7.6\r\nc\r\n"), "pts.txt", "5", 0,
+     Begin("{IN}", "{DIR}/pts_lk8.wpt") + kEndScreen, "pts_lk8.wpt",
+     [] {
+       std::string line = "W ";
+       for (std::size_t i = 0; i < kLongName.size(); ++i) line += "zh";
+       return std::string(kLk8000Header) + line + " A 46.1\xBAN 7.6\xBA" "E 27-MAR-62 00:00:00 0.000000 c\r\n";
+     }},
+    {"InvalidUtf8XCTrackExport",
+     Input("x.wpt", "$FormatGEO\r\n\xFF\xFEname    N 46 7 24.44    E 007 39 15.56   0  d\xC3\x28\r\n"), "x.wpt",
+     "1", 0, Begin("{IN}", "{DIR}/x.txt") + kEndScreen, "x.txt", Bytes("\r\n46.123456 07.654322\r\n\r\n\r\n")},
+    {"Latitude1e308", Input("pts.txt", "A\r\n1e308 7.6\r\n\r\n"), "pts.txt", "2", 1,
+     Begin("{IN}", "{DIR}/pts.wpt") +
+         FailureScreen("Range check error: whole degrees of 1e+308 out of the integer range"),
+     "pts.wpt", Bytes("$FormatGEO\r\n")},
+    // The console keeps the bracket group in the name and deletes blanks in pairs.
+    {"Longitude1e10AfterAPoint", Input("pts.txt", std::string(kOnePoint) + "B\r\n46 1e10\r\n\r\n"), "pts.txt",
+     "2", 1,
+     Begin("{IN}", "{DIR}/pts.wpt") +
+         FailureScreen("Range check error: whole degrees of 1e+10 out of the integer range"),
+     "pts.wpt",
+     Bytes("$FormatGEO\r\nRidge_north_<N_NW>    N 46 7 24.44    E 007 39 15.56   0  Takeoff west\r\n")},
+};
+
+class ConsoleBadInputTest : public testing::TestWithParam<BadInputCase> {};
+
+TEST_P(ConsoleBadInputTest, TellsTheUserAndChangesNoInput) {
+  const BadInputCase& row = GetParam();
+  TempDir dir;
+  if (row.make) row.make(dir);
+  const FolderSnapshot before = SnapshotFolder(dir.path());
+  const std::string in = dir.File(row.input);
+  const RunResult run = RunCommand(ShellQuote(VEXIL_CONSOLE) + " " + ShellQuote(in) + " " + row.args);
+  EXPECT_EQ(run.exit_code, row.exit_code);
+  EXPECT_EQ(run.output,
+            kHeadScreen + ReplaceText(ReplaceText(row.shown, "{IN}", in), "{DIR}", dir.path().string()));
+  ExpectUnchanged(before, SnapshotFolder(dir.path()));
+  CheckFiles(row, dir, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ConsoleBadInputTest, testing::ValuesIn(kConsoleCases),
+                         [](const testing::TestParamInfo<BadInputCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace vexil::test
