@@ -1,11 +1,13 @@
 // The text point list: the line reader, the block reader and the page reading loop
-// under every operation that reads the list (2, 3, 4 and 5). The first input bytes
-// also choose the page options, one bit each, so one input tries one set of options.
+// under every operation that reads the list (2, 3, 4 and 5), the window's and the
+// console's. The first input bytes also choose the page options, one bit each, so one
+// input tries one set of options.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "console/console_run.h"
 #include "convert/geo.h"
 #include "convert/htm.h"
 #include "convert/lk8000.h"
@@ -71,6 +73,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   });
   RunTwice(input, [](vexil::LineReader& in, vexil::LineWriter& out, vexil::UserChannel&) {
     vexil::cvTxtToLK8000(in, out);
+  });
+
+  // The console's operations: the same readers with the console's names and page.
+  RunTwice(input, [](vexil::LineReader& in, vexil::LineWriter& out, vexil::UserChannel& channel) {
+    vexil::cvTxtToXCTrack(in, out, channel, vexil::ConsoleXCTrackName);
+  });
+  RunTwice(input, [](vexil::LineReader& in, vexil::LineWriter& out, vexil::UserChannel&) {
+    vexil::cvTxtToNavitel(in, out, vexil::ConsoleOziText, vexil::ConsoleOziText);
+  });
+  RunTwice(input, [](vexil::LineReader& in, vexil::LineWriter& out, vexil::UserChannel&) {
+    vexil::cvTxtToLK8000(in, out, vexil::ConsoleLk8000Name);
+  });
+  RunTwice(input, [](vexil::LineReader& in, vexil::LineWriter& out, vexil::UserChannel&) {
+    vexil::ConsoleTxtToHtm(in, out, "p");
   });
 
   const vexil::HtmOptions options = OptionsFrom(input);
