@@ -109,6 +109,11 @@ const BadInputCase kBadInputCases[] = {
     {"InvalidUtf8Gpx",
      Input("x.gpx", "<wpt lat=\"1\" lon=\"2\"><name>\xFF</name><desc>\xC3" "A</desc></wpt>\r\n"),
      "x.gpx", "15", 0, "", "x_nav.txt", Bytes("\r\n1 2\r\n\r\n\r\n")},
+    // The overlong form C0 8D decodes to a CR, which reaches the list inside the name:
+    // the list read back has a line end there.
+    {"OverlongCrInGpxName",
+     Input("x.gpx", "<wpt lat=\"1\" lon=\"2\"><name>A\xC0\x8D" "B</name></wpt>\r\n"), "x.gpx", "15", 0,
+     "", "x_nav.txt", Bytes("A\rB\r\n1 2\r\n\r\n")},
     {"Latitude1e308", Input("pts.txt", "A\r\n1e308 7.6\r\n\r\n"), "pts.txt", "2", 1,
      "failure: Range check error: whole degrees of 1e+308 out of the integer range\n", "pts.wpt",
      Bytes("$FormatGEO\r\n")},
