@@ -71,7 +71,7 @@ TEST(ConsoleXCTrack, DegreesOutOfRangeEndTheRun) {
   test::WriteFile(pts, "Fine\r\n46 7\r\n\r\nFar\r\n1e10 7\r\n\r\nAfter\r\n46 7\r\n");
   const RunOutcome run = RunConsole(pts, "2");
   EXPECT_EQ(run.screen, kHeadScreen + BeginScreen(pts, dir.File("pts.wpt")) +
-                            test::FailureScreen("Range check error: whole degrees out of the integer range"));
+                            test::FailureScreen("Range check error: whole degrees of 1e+10 out of the integer range"));
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_EQ(test::ReadFile(dir.File("pts.wpt")),
             "$FormatGEO\r\nFine    N 46 0 00.00    E 007 0 00.00   0  \r\n");
