@@ -159,9 +159,10 @@ std::string WideToAnsi(std::u16string_view wide) {
 
 namespace {
 
-// The position of the first byte of 0x80 or above, or the size: eight bytes at a time.
-std::size_t AsciiPrefix(std::string_view text) {
-  std::size_t i = 0;
+// The position of the first byte of 0x80 or above at or after `from`, or the size:
+// eight bytes at a time.
+std::size_t NextHighByte(std::string_view text, std::size_t from) {
+  std::size_t i = from;
   for (; i + 8 <= text.size(); i += 8) {
     std::uint64_t word;
     std::memcpy(&word, text.data() + i, 8);
@@ -176,23 +177,20 @@ std::size_t AsciiPrefix(std::string_view text) {
 std::string AnsiToUtf8(std::string_view ansi) {
   if (ansi.empty()) return {};
   CheckedSize(ansi.size());
-  const std::size_t ascii = AsciiPrefix(ansi);
-  if (ascii == ansi.size()) return std::string(ansi);
+  std::size_t high = NextHighByte(ansi, 0);
+  if (high == ansi.size()) return std::string(ansi);
   std::size_t size = ansi.size();
-  for (std::size_t i = ascii; i < ansi.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(ansi[i]);
-    if (byte >= 0x80) size += kCp1251High[byte - 0x80] <= 0x7FF ? 1 : 2;
-  }
+  for (std::size_t i = high; i < ansi.size(); i = NextHighByte(ansi, i + 1))
+    size += kCp1251High[static_cast<unsigned char>(ansi[i]) - 0x80] <= 0x7FF ? 1 : 2;
   std::string out(size, '\0');
-  std::memcpy(out.data(), ansi.data(), ascii);
-  char* dest = out.data() + ascii;
-  for (const char c : ansi.substr(ascii)) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      *dest++ = c;
-      continue;
-    }
-    const char16_t u = kCp1251High[byte - 0x80];
+  char* dest = out.data();
+  std::size_t done = 0;  // bytes of `ansi` converted
+  while (done < ansi.size()) {
+    // The run of ASCII bytes up to `high` as it is, then the one high byte.
+    std::memcpy(dest, ansi.data() + done, high - done);
+    dest += high - done;
+    if (high == ansi.size()) break;
+    const char16_t u = kCp1251High[static_cast<unsigned char>(ansi[high]) - 0x80];
     if (u <= 0x7FF) {
       *dest++ = static_cast<char>(0xC0 + (u >> 6));
     } else {
@@ -200,6 +198,8 @@ std::string AnsiToUtf8(std::string_view ansi) {
       *dest++ = static_cast<char>(0x80 + ((u >> 6) & 0x3F));
     }
     *dest++ = static_cast<char>(0x80 + (u & 0x3F));
+    done = high + 1;
+    high = NextHighByte(ansi, done);
   }
   return out;
 }
@@ -211,11 +211,13 @@ std::string Utf8ToAnsi(std::string_view utf8) {
   std::string out(utf8.size(), '\0');
   std::size_t written = 0;
   for (std::uint32_t read = 0; read < count;) {
+    // A run of ASCII bytes as it is.
+    const std::size_t high = NextHighByte(utf8, read);
+    std::memcpy(out.data() + written, utf8.data() + read, high - read);
+    written += high - read;
+    read = static_cast<std::uint32_t>(high);
+    if (read == count) break;
     const unsigned char c0 = bytes[read++];
-    if (c0 < 0x80) {
-      out[written++] = static_cast<char>(c0);
-      continue;
-    }
     // The forms of Utf8ToWideBuf: the lead byte alone decides the length.
     if (read == count) return {};
     char16_t unit;
