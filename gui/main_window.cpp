@@ -50,7 +50,7 @@ constexpr int kHeightMargin = 70;
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The filter as Qt's name filters: the description with its pattern, "*.*" (every
-// file on the original platform) as "*", which also matches names without a dot.
+// file on Windows) as "*", which also matches names without a dot.
 QStringList NameFilters(const QString& filter) {
   const QStringList parts = filter.split(QLatin1Char('|'));
   QStringList entries;
@@ -112,7 +112,7 @@ class WindowChannel : public UserChannel {
   WindowShell& shell_;
 };
 
-// Keeps an edit field on one line, as a single-line edit of the original platform
+// Keeps an edit field on one line, as a single-line edit on Windows
 // does: a pasted text keeps only what stands before its first line break. A break in
 // an edit text would split its line in the settings file.
 class SingleLineValidator : public QValidator {
