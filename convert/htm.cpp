@@ -57,7 +57,12 @@ std::string HtmPageTitle(std::string_view source_file_name) {
       folder_end == std::string_view::npos ? source_file_name : source_file_name.substr(folder_end + 1);
   const std::size_t dot = file.find('.');
   if (dot == std::string_view::npos) return {};
-  return Utf8ToAnsi(file.substr(0, dot));
+  std::string title = Utf8ToAnsi(file.substr(0, dot));
+  // A CR or 0x1A from the file name would end the page's line, or its text, when the
+  // filter pass reads the page again; the title shows them as "?".
+  for (char& c : title)
+    if (c == '\r' || c == '\x1A') c = '?';
+  return title;
 }
 
 void cvTxtToHtm(LineReader& in, LineWriter& out, const std::string& source_file_name,
