@@ -174,33 +174,55 @@ std::size_t NextHighByte(std::string_view text, std::size_t from) {
 
 }  // namespace
 
+namespace {
+
+// The UTF-8 form of every Windows-1251 byte, padded to four bytes so that one copy
+// of four writes it.
+struct Utf8Form {
+  char bytes[4];
+  unsigned char size;
+};
+
+constexpr std::array<Utf8Form, 256> MakeUtf8Forms() {
+  std::array<Utf8Form, 256> forms{};
+  for (int c = 0; c < 256; ++c) {
+    const char16_t u = c < 0x80 ? static_cast<char16_t>(c) : kCp1251High[c - 0x80];
+    Utf8Form& f = forms[c];
+    if (u <= 0x7F) {
+      f = {{static_cast<char>(u), 0, 0, 0}, 1};
+    } else if (u <= 0x7FF) {
+      f = {{static_cast<char>(0xC0 + (u >> 6)), static_cast<char>(0x80 + (u & 0x3F)), 0, 0}, 2};
+    } else {
+      f = {{static_cast<char>(0xE0 + (u >> 12)), static_cast<char>(0x80 + ((u >> 6) & 0x3F)),
+            static_cast<char>(0x80 + (u & 0x3F)), 0},
+           3};
+    }
+  }
+  return forms;
+}
+
+constexpr std::array<Utf8Form, 256> kUtf8Forms = MakeUtf8Forms();
+
+}  // namespace
+
 std::string AnsiToUtf8(std::string_view ansi) {
   if (ansi.empty()) return {};
   CheckedSize(ansi.size());
-  std::size_t high = NextHighByte(ansi, 0);
+  const std::size_t high = NextHighByte(ansi, 0);
   if (high == ansi.size()) return std::string(ansi);
-  std::size_t size = ansi.size();
-  for (std::size_t i = high; i < ansi.size(); i = NextHighByte(ansi, i + 1))
-    size += kCp1251High[static_cast<unsigned char>(ansi[i]) - 0x80] <= 0x7FF ? 1 : 2;
-  std::string out(size, '\0');
+  const auto* bytes = reinterpret_cast<const unsigned char*>(ansi.data());
+  std::size_t size = high;
+  for (std::size_t i = high; i < ansi.size(); ++i) size += kUtf8Forms[bytes[i]].size;
+  std::string out(size + 3, '\0');  // room for the padding of the last form
   char* dest = out.data();
-  std::size_t done = 0;  // bytes of `ansi` converted
-  while (done < ansi.size()) {
-    // The run of ASCII bytes up to `high` as it is, then the one high byte.
-    std::memcpy(dest, ansi.data() + done, high - done);
-    dest += high - done;
-    if (high == ansi.size()) break;
-    const char16_t u = kCp1251High[static_cast<unsigned char>(ansi[high]) - 0x80];
-    if (u <= 0x7FF) {
-      *dest++ = static_cast<char>(0xC0 + (u >> 6));
-    } else {
-      *dest++ = static_cast<char>(0xE0 + (u >> 12));
-      *dest++ = static_cast<char>(0x80 + ((u >> 6) & 0x3F));
-    }
-    *dest++ = static_cast<char>(0x80 + (u & 0x3F));
-    done = high + 1;
-    high = NextHighByte(ansi, done);
+  std::memcpy(dest, ansi.data(), high);
+  dest += high;
+  for (std::size_t i = high; i < ansi.size(); ++i) {
+    const Utf8Form& form = kUtf8Forms[bytes[i]];
+    std::memcpy(dest, form.bytes, 4);
+    dest += form.size;
   }
+  out.resize(size);
   return out;
 }
 
