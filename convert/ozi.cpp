@@ -35,11 +35,8 @@ std::string OziComment(std::string_view comment) {
 }
 
 std::string OziName(std::string_view name_line) {
-  // A comma in a name would split the record, so it becomes a blank as in comments.
-  std::string name = StripFilter(name_line);
-  ReplaceAll(name, ",", " ");
-  ReplaceAll(name, "  ", " ");
-  return name;
+  // A comma in a name would split the record, so the name is cleaned as a comment is.
+  return OziComment(StripFilter(name_line));
 }
 
 void cvTxtToNavitel(LineReader& in, LineWriter& out, NameRule name_rule,
