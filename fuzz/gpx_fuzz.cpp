@@ -16,6 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!result.failure.empty()) vexil::fuzz::Fail("the scan failed", result.failure);
   if (!result.reports.empty()) vexil::fuzz::Fail("the scan told the user something", result.reports);
   // At most four lines per latitude mark: name, coordinates, description, empty line.
+  // A name or description may also hold a CR LF of its own: the UTF-8 reader decodes
+  // overlong forms, and every form of LF ends with the byte 0x8A, so each such line
+  // end inside a text costs one 0x8A of the input.
   std::size_t marks = 0;
   for (std::size_t at = input.find("lat=\""); at != std::string_view::npos; at = input.find("lat=\"", at + 1))
     ++marks;
@@ -23,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t at = result.output.find("\r\n"); at != std::string::npos;
        at = result.output.find("\r\n", at + 2))
     ++lines;
-  if (lines > 4 * marks) vexil::fuzz::Fail("more lines than the latitude marks give", result.output);
+  const auto decoded_lfs = static_cast<std::size_t>(std::count(input.begin(), input.end(), '\x8A'));
+  if (lines > 4 * marks + decoded_lfs) vexil::fuzz::Fail("more lines than the latitude marks give", result.output);
   return 0;
 }
