@@ -1,7 +1,6 @@
 // Operation 15: the scan of a Navitel Navigator GPX export for its marks, any bytes.
 // Nothing may fail: the scan validates nothing. Each point takes at least the five
 // bytes of its latitude mark and writes at most four lines.
-#include <algorithm>
 #include <cstdint>
 
 #include "convert/gpx.h"
@@ -16,9 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!result.failure.empty()) vexil::fuzz::Fail("the scan failed", result.failure);
   if (!result.reports.empty()) vexil::fuzz::Fail("the scan told the user something", result.reports);
   // At most four lines per latitude mark: name, coordinates, description, empty line.
-  // A name or description may also hold a CR LF of its own: the UTF-8 reader decodes
-  // overlong forms, and every form of LF ends with the byte 0x8A, so each such line
-  // end inside a text costs one 0x8A of the input.
+  // A name or description may also hold a CR LF of its own, since the UTF-8 reader
+  // decodes overlong forms, and overlapping marks repeat a text in several points. Every
+  // form of LF ends with the byte 0x8A: only without one does each CR LF end a line.
   std::size_t marks = 0;
   for (std::size_t at = input.find("lat=\""); at != std::string_view::npos; at = input.find("lat=\"", at + 1))
     ++marks;
@@ -26,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t at = result.output.find("\r\n"); at != std::string::npos;
        at = result.output.find("\r\n", at + 2))
     ++lines;
-  const auto decoded_lfs = static_cast<std::size_t>(std::count(input.begin(), input.end(), '\x8A'));
-  if (lines > 4 * marks + decoded_lfs) vexil::fuzz::Fail("more lines than the latitude marks give", result.output);
+  if (input.find('\x8A') == std::string_view::npos && lines > 4 * marks)
+    vexil::fuzz::Fail("more lines than the latitude marks give", result.output);
   return 0;
 }
