@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <iterator>
 #include <cmath>
 #include <string>
 #include <system_error>
@@ -14,6 +16,33 @@ namespace vexil {
 namespace {
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The powers of ten that a double holds exactly.
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::uint64_t kExactIntegers = std::uint64_t{1} << 53;
+
+// Reads digits with an optional "." (at least one digit, no exponent, at most 19
+// digits) when the value comes out exactly rounded from one division: the digits as an
+// integer and the power of ten both exact doubles. False for every other mantissa,
+// which from_chars then reads.
+bool ReadPlainMantissa(std::string_view mantissa, double& value) {
+  std::uint64_t digits = 0;
+  std::size_t decimals = 0;
+  bool point = false;
+  for (const char c : mantissa) {
+    if (c == '.') {
+      point = true;
+      continue;
+    }
+    digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+    if (point) ++decimals;
+  }
+  if (digits > kExactIntegers || decimals >= std::size(kExactPowers)) return false;
+  value = static_cast<double>(digits) / kExactPowers[decimals];
+  return true;
+}
 
 // Saturating decimal exponent of the number's first nonzero digit, for telling an
 // overflow from an underflow when from_chars finds the value out of range.
@@ -73,9 +102,12 @@ double ReadNumber(std::string_view text) {
   const std::string_view mantissa = text.substr(mantissa_begin, mantissa_end - mantissa_begin);
   if (digits == 0) return negative ? -0.0 : 0.0;  // a lone "." (exponent or not) is zero
 
+  double value = 0;
+  if (exponent_end == mantissa_end && digits <= 19 && ReadPlainMantissa(mantissa, value))
+    return negative ? -value : value;
+
   // from_chars takes no "+", and its own reading of a sign is not needed: the
   // magnitude is read from the mantissa on and the sign applied afterwards.
-  double value = 0;
   const char* begin = text.data() + mantissa_begin;
   const char* end = text.data() + (exponent_end > mantissa_end ? exponent_end : mantissa_end);
   const auto [ptr, ec] = std::from_chars(begin, end, value, std::chars_format::general);
@@ -89,12 +121,55 @@ double ReadNumber(std::string_view text) {
   return negative ? -value : value;
 }
 
+namespace {
+
+// Writes `value` rounded by its binary value when that gives the digits of rounding
+// its 18-digit decimal form: the scaled value stays below 1e12, where the product's
+// rounding and the decimal form's both lie within 2e-4 of it, and lies at least 1e-3
+// away from a half. False otherwise, with `text` untouched.
+bool FormatClearOfAHalf(double value, std::size_t min_whole, std::size_t decimals, std::string& text) {
+  if (decimals > 9) return false;
+  const double scaled = std::fabs(value) * kExactPowers[decimals];
+  if (!(scaled < 1e12)) return false;
+  const double below = std::floor(scaled);
+  const double fraction = scaled - below;
+  if (std::fabs(fraction - 0.5) < 1e-3) return false;
+  const auto rounded = static_cast<std::uint64_t>(below) + (fraction > 0.5 ? 1 : 0);
+  const auto unit = static_cast<std::uint64_t>(kExactPowers[decimals]);
+  char whole[24];
+  const char* const whole_end = std::to_chars(whole, whole + sizeof whole, rounded / unit).ptr;
+  const auto whole_digits = static_cast<std::size_t>(whole_end - whole);
+  if (std::signbit(value) && rounded != 0) text += '-';
+  if (whole_digits < min_whole) text.append(min_whole - whole_digits, '0');
+  text.append(whole, whole_digits);
+  if (decimals > 0) {
+    char fraction_digits[24];
+    const char* const end = std::to_chars(fraction_digits, fraction_digits + sizeof fraction_digits,
+                                          rounded % unit).ptr;
+    const auto written = static_cast<std::size_t>(end - fraction_digits);
+    text += '.';
+    text.append(decimals - written, '0');
+    text.append(fraction_digits, written);
+  }
+  return true;
+}
+
+}  // namespace
+
 std::string FormatNumber(double value, std::string_view pattern) {
   if (!std::isfinite(value)) throw RangeError("floating point value out of range");
   const std::size_t point = pattern.find('.');
   const std::size_t min_whole = point == std::string_view::npos ? pattern.size() : point;
   const std::size_t decimals = point == std::string_view::npos ? 0 : pattern.size() - point - 1;
+  std::string text;
+  if (FormatClearOfAHalf(value, min_whole, decimals, text)) return text;
+  return detail::FormatByDecimalForm(value, min_whole, decimals);
+}
 
+namespace detail {
+
+std::string FormatByDecimalForm(double value, std::size_t min_whole, std::size_t decimals) {
+  if (!std::isfinite(value)) throw RangeError("floating point value out of range");
   // 18 significant digits: d.ddddddddddddddddde+XXX.
   char buffer[40];
   const auto result =
@@ -146,4 +221,5 @@ std::string FormatNumber(double value, std::string_view pattern) {
   return text;
 }
 
+}  // namespace detail
 }  // namespace vexil

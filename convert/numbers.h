@@ -20,4 +20,11 @@ double ReadNumber(std::string_view text);
 /// front only when the rounded value is not zero. Throws RangeError for infinity and NaN.
 std::string FormatNumber(double value, std::string_view pattern);
 
+namespace detail {
+/// FormatNumber by the digits of the 18-digit decimal form alone, for every value: the
+/// way it takes for values close to a half of the last decimal. Kept apart so that the
+/// tests can hold the quick way against it.
+std::string FormatByDecimalForm(double value, std::size_t min_whole, std::size_t decimals);
+}  // namespace detail
+
 }  // namespace vexil

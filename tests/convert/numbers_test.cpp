@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "textlib/errors.h"
 
@@ -42,6 +46,24 @@ TEST_P(ReadNumberTest, ReadsTheGrammar) {
   EXPECT_EQ(ReadNumber(GetParam().text), GetParam().value);
 }
 INSTANTIATE_TEST_SUITE_P(Table, ReadNumberTest, testing::ValuesIn(kReadCases));
+
+// Short plain numbers are read by one exact division, longer ones and those with an
+// exponent by the library: either way the value is the nearest double.
+TEST(ReadNumber, ReadsEveryDigitStringToTheNearestDouble) {
+  std::mt19937_64 random(42);
+  for (int i = 0; i < 50000; ++i) {
+    const std::size_t length = 1 + random() % 24;
+    std::string text;
+    for (std::size_t k = 0; k < length; ++k) text += static_cast<char>('0' + random() % 10);
+    const std::size_t point = random() % (length + 1);
+    if (point < length || random() % 2) text.insert(point, ".");
+    double expected = 0;
+    std::from_chars(text.data(), text.data() + text.size(), expected);
+    if (text == ".") expected = 0;
+    ASSERT_EQ(ReadNumber(text), expected) << text;
+    ASSERT_EQ(ReadNumber("-" + text), -expected) << text;
+  }
+}
 
 TEST(ReadNumber, KeepsTheSignOfZero) {
   EXPECT_TRUE(std::signbit(ReadNumber("-0")));
@@ -106,6 +128,33 @@ TEST(FormatNumber, WritesEveryDigitOfTheLargestDouble) {
   EXPECT_EQ(text.size(), 309u + 7u);
   EXPECT_EQ(text.substr(0, 18), "179769313486231571");
   EXPECT_EQ(text.substr(18), std::string(291, '0') + ".000000");
+}
+
+// Most values are written by rounding the binary value; the ones close to a half of the
+// last decimal, and the large ones, by the digits of the decimal form. Both ways must
+// give the same text on every side of each limit.
+TEST(FormatNumber, TheQuickWayWritesWhatTheDecimalFormGives) {
+  struct Pattern { std::string_view text; std::size_t min_whole, decimals; };
+  const Pattern kPatterns[] = {{"00.000000", 2, 6}, {"00.00", 2, 2}, {"00", 2, 0}, {"000", 3, 0}};
+  std::mt19937_64 random(20261215);
+  std::uniform_real_distribution<double> spread(-1.0, 1.0);
+  std::vector<double> values;
+  for (double scale : {1e-9, 1e-3, 1.0, 60.0, 180.0, 3600.0, 1e5, 1e6, 1e9, 1e10, 1e12, 1e15})
+    for (int i = 0; i < 2000; ++i) values.push_back(spread(random) * scale);
+  for (const Pattern& p : kPatterns) {
+    const double unit = std::pow(10.0, -static_cast<double>(p.decimals));
+    // Halves of the last decimal and their neighbours, where the two ways part first.
+    for (int i = 0; i < 4000; ++i) {
+      const double half = (std::floor(spread(random) * 1e5) + 0.5) * unit;
+      for (double v : {half, std::nextafter(half, 0.0), std::nextafter(half, 1e300),
+                       half + unit * 1e-3, half - unit * 1e-3, half + unit * 2e-3})
+        values.push_back(v);
+    }
+  }
+  for (const Pattern& p : kPatterns)
+    for (double v : values)
+      ASSERT_EQ(FormatNumber(v, p.text), detail::FormatByDecimalForm(v, p.min_whole, p.decimals))
+          << std::hexfloat << v << " " << p.text;
 }
 
 TEST(FormatNumber, RefusesInfinityAndNaN) {
