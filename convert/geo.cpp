@@ -16,11 +16,7 @@ namespace {
 constexpr std::string_view kReportPrefix = "error coordenades:  ";
 
 // Cuts the next token off `rest` and reads it, trimmed, as a number.
-double ReadToken(std::string_view& rest) {
-  std::string token;
-  CutToken(rest, token, " ");
-  return ReadNumber(TrimView(token));
-}
+double ReadToken(std::string_view& rest) { return ReadNumber(TrimView(CutToken(rest, " "))); }
 
 // Degrees, minutes and seconds cut off `rest`, as decimal degrees.
 double ReadDegMinSec(std::string_view& rest) {
@@ -32,10 +28,7 @@ double ReadDegMinSec(std::string_view& rest) {
   return value;
 }
 
-void SkipToken(std::string_view& rest) {
-  std::string dropped;
-  CutToken(rest, dropped, " ");
-}
+void SkipToken(std::string_view& rest) { CutToken(rest, " "); }
 
 }  // namespace
 
@@ -81,20 +74,25 @@ void cvTxtToXCTrack(LineReader& in, LineWriter& out, UserChannel& channel, NameR
 }
 
 void cvXCTrackToTxt(LineReader& in, LineWriter& out) {
-  std::string line, name;
+  std::string line, text;
   in.ReadLine(line);  // XCTrack's header
   do {
     in.ReadLine(line);
     std::string_view rest = TrimView(line);
-    CutToken(rest, name, " ");
-    out.WriteLine(Utf8ToAnsi(name));
+    Utf8ToAnsi(CutToken(rest, " "), text);
+    out.WriteLine(text);
     SkipToken(rest);  // latitude letter
     const double lat = ReadDegMinSec(rest);
     SkipToken(rest);  // longitude letter
     const double lon = ReadDegMinSec(rest);
     SkipToken(rest);  // altitude
-    out.WriteLine(Utf8ToAnsi(FormatNumber(lat, "00.000000") + " " + FormatNumber(lon, "00.000000")));
-    out.WriteLine(Utf8ToAnsi(TrimView(rest)));
+    // Numbers are ASCII, which the UTF-8 conversion keeps as it is.
+    text = FormatNumber(lat, "00.000000");
+    text += ' ';
+    text += FormatNumber(lon, "00.000000");
+    out.WriteLine(text);
+    Utf8ToAnsi(TrimView(rest), text);
+    out.WriteLine(text);
     out.WriteLine("");
   } while (!in.AtEnd());
 }

@@ -23,27 +23,6 @@ constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr std::uint64_t kExactIntegers = std::uint64_t{1} << 53;
 
-// Reads digits with an optional "." (at least one digit, no exponent, at most 19
-// digits) when the value comes out exactly rounded from one division: the digits as an
-// integer and the power of ten both exact doubles. False for every other mantissa,
-// which from_chars then reads.
-bool ReadPlainMantissa(std::string_view mantissa, double& value) {
-  std::uint64_t digits = 0;
-  std::size_t decimals = 0;
-  bool point = false;
-  for (const char c : mantissa) {
-    if (c == '.') {
-      point = true;
-      continue;
-    }
-    digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-    if (point) ++decimals;
-  }
-  if (digits > kExactIntegers || decimals >= std::size(kExactPowers)) return false;
-  value = static_cast<double>(digits) / kExactPowers[decimals];
-  return true;
-}
-
 // Saturating decimal exponent of the number's first nonzero digit, for telling an
 // overflow from an underflow when from_chars finds the value out of range.
 long long Magnitude(std::string_view mantissa, std::string_view exponent) {
@@ -76,13 +55,16 @@ double ReadNumber(std::string_view text) {
   bool negative = false;
   if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   const std::size_t mantissa_begin = i;
-  std::size_t digits = 0;
-  while (i < n && IsDigit(text[i])) ++i, ++digits;
+  // The digits as an integer (meaningful up to 19 of them) and how many follow the ".".
+  std::size_t digits = 0, decimals = 0;
+  std::uint64_t digit_value = 0;
+  while (i < n && IsDigit(text[i])) digit_value = digit_value * 10 + (text[i++] - '0'), ++digits;
   bool point = false;
   if (i < n && text[i] == '.') {
     point = true;
     ++i;
-    while (i < n && IsDigit(text[i])) ++i, ++digits;
+    while (i < n && IsDigit(text[i])) digit_value = digit_value * 10 + (text[i++] - '0'), ++decimals;
+    digits += decimals;
   }
   const std::size_t mantissa_end = i;
   if (digits == 0 && !point) return fail();
@@ -102,9 +84,14 @@ double ReadNumber(std::string_view text) {
   const std::string_view mantissa = text.substr(mantissa_begin, mantissa_end - mantissa_begin);
   if (digits == 0) return negative ? -0.0 : 0.0;  // a lone "." (exponent or not) is zero
 
+  // Without an exponent, digits that an exact double holds, divided by an exact power
+  // of ten, give the nearest double in one rounding.
   double value = 0;
-  if (exponent_end == mantissa_end && digits <= 19 && ReadPlainMantissa(mantissa, value))
+  if (exponent_end == mantissa_end && digits <= 19 && digit_value <= kExactIntegers &&
+      decimals < std::size(kExactPowers)) {
+    value = static_cast<double>(digit_value) / kExactPowers[decimals];
     return negative ? -value : value;
+  }
 
   // from_chars takes no "+", and its own reading of a sign is not needed: the
   // magnitude is read from the mantissa on and the sign applied afterwards.
@@ -126,31 +113,49 @@ namespace {
 // Writes `value` rounded by its binary value when that gives the digits of rounding
 // its 18-digit decimal form: the scaled value stays below 1e12, where the product's
 // rounding and the decimal form's both lie within 2e-4 of it, and lies at least 1e-3
-// away from a half. False otherwise, with `text` untouched.
+// away from a half. False otherwise.
 bool FormatClearOfAHalf(double value, std::size_t min_whole, std::size_t decimals, std::string& text) {
-  if (decimals > 9) return false;
+  if (decimals > 9 || min_whole > 20) return false;
   const double scaled = std::fabs(value) * kExactPowers[decimals];
   if (!(scaled < 1e12)) return false;
-  const double below = std::floor(scaled);
-  const double fraction = scaled - below;
+  const auto below = static_cast<std::uint64_t>(scaled);  // the floor: scaled is not negative
+  const double fraction = scaled - static_cast<double>(below);
   if (std::fabs(fraction - 0.5) < 1e-3) return false;
-  const auto rounded = static_cast<std::uint64_t>(below) + (fraction > 0.5 ? 1 : 0);
-  const auto unit = static_cast<std::uint64_t>(kExactPowers[decimals]);
-  char whole[24];
-  const char* const whole_end = std::to_chars(whole, whole + sizeof whole, rounded / unit).ptr;
-  const auto whole_digits = static_cast<std::size_t>(whole_end - whole);
-  if (std::signbit(value) && rounded != 0) text += '-';
-  if (whole_digits < min_whole) text.append(min_whole - whole_digits, '0');
-  text.append(whole, whole_digits);
-  if (decimals > 0) {
-    char fraction_digits[24];
-    const char* const end = std::to_chars(fraction_digits, fraction_digits + sizeof fraction_digits,
-                                          rounded % unit).ptr;
-    const auto written = static_cast<std::size_t>(end - fraction_digits);
-    text += '.';
-    text.append(decimals - written, '0');
-    text.append(fraction_digits, written);
+  std::uint64_t rounded = below + (fraction > 0.5 ? 1 : 0);
+  const bool minus = std::signbit(value) && rounded != 0;
+
+  // The digits from the last one back, two at a time, at least one before the point.
+  static constexpr char kPairs[] =
+      "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
+      "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+  char reversed[24];
+  std::size_t count = 0;
+  while (rounded >= 100) {
+    const std::size_t pair = static_cast<std::size_t>(rounded % 100) * 2;
+    rounded /= 100;
+    reversed[count++] = kPairs[pair + 1];
+    reversed[count++] = kPairs[pair];
   }
+  if (rounded >= 10) {
+    const std::size_t pair = static_cast<std::size_t>(rounded) * 2;
+    reversed[count++] = kPairs[pair + 1];
+    reversed[count++] = kPairs[pair];
+  } else {
+    reversed[count++] = static_cast<char>('0' + rounded);
+  }
+  while (count < decimals + 1) reversed[count++] = '0';
+  const std::size_t whole_digits = count - decimals;
+
+  char line[48];
+  std::size_t size = 0;
+  if (minus) line[size++] = '-';
+  for (std::size_t k = whole_digits; k < min_whole; ++k) line[size++] = '0';
+  while (count > decimals) line[size++] = reversed[--count];
+  if (decimals > 0) {
+    line[size++] = '.';
+    while (count > 0) line[size++] = reversed[--count];
+  }
+  text.assign(line, size);
   return true;
 }
 

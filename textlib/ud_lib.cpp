@@ -167,23 +167,8 @@ void RecodeWinDos(std::string& s, int mode) {
   else if (mode == 2) MapBytes(s, kDosToWin);
 }
 
-std::string_view TrimView(std::string_view s) {
-  std::size_t begin = 0, end = s.size();
-  while (begin < end && IsTrimmed(s[begin])) ++begin;
-  while (end > begin && IsTrimmed(s[end - 1])) --end;
-  return s.substr(begin, end - begin);
-}
-
 void CutToken(std::string_view& line, std::string& field, std::string_view separator) {
-  line = TrimView(line);
-  const std::size_t at = separator.empty() ? std::string_view::npos : line.find(separator);
-  if (at == std::string_view::npos) {
-    field.assign(line);
-    line = {};
-    return;
-  }
-  field.assign(line.substr(0, at));
-  line.remove_prefix(at + separator.size());
+  field.assign(CutToken(line, separator));
 }
 
 void CutToken(std::string& line, std::string& field, std::string_view separator) {

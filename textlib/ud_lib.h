@@ -28,11 +28,46 @@ void CutToken(std::string& line, std::string& field, std::string_view separator)
 /// field off a long line takes time proportional to the line.
 void CutToken(std::string_view& line, std::string& field, std::string_view separator);
 
+
 /// True for the bytes that trimming removes: 0x00 to 0x20.
 constexpr bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= 0x20; }
 
 /// `s` without the bytes 0x00 to 0x20 at both ends.
-std::string_view TrimView(std::string_view s);
+inline std::string_view TrimView(std::string_view s) {
+  std::size_t begin = 0, end = s.size();
+  while (begin < end && IsTrimmed(s[begin])) ++begin;
+  while (end > begin && IsTrimmed(s[end - 1])) --end;
+  return s.substr(begin, end - begin);
+}
+
+namespace detail {
+// The first `separator` byte in `text`: a short field is looked at byte by byte, the
+// rest of a long one by memchr.
+inline std::size_t FindByte(std::string_view text, char separator) {
+  constexpr std::size_t kShort = 16;
+  const std::size_t head = text.size() < kShort ? text.size() : kShort;
+  for (std::size_t i = 0; i < head; ++i)
+    if (text[i] == separator) return i;
+  return head == text.size() ? std::string_view::npos : text.find(separator, head);
+}
+}  // namespace detail
+
+/// The cut of CutToken on a view, giving the field as a view into `line`'s text: the
+/// form for loops that cut every field of a line.
+inline std::string_view CutToken(std::string_view& line, std::string_view separator) {
+  line = TrimView(line);
+  const std::size_t at = separator.size() == 1 ? detail::FindByte(line, separator[0])
+                         : separator.empty()   ? std::string_view::npos
+                                               : line.find(separator);
+  if (at == std::string_view::npos) {
+    const std::string_view field = line;
+    line = {};
+    return field;
+  }
+  const std::string_view field = line.substr(0, at);
+  line.remove_prefix(at + separator.size());
+  return field;
+}
 
 /// `s` without the bytes 0x00 to 0x20 at both ends, as a string.
 inline std::string Trim(std::string_view s) { return std::string(TrimView(s)); }

@@ -206,14 +206,24 @@ constexpr std::array<Utf8Form, 256> kUtf8Forms = MakeUtf8Forms();
 }  // namespace
 
 std::string AnsiToUtf8(std::string_view ansi) {
-  if (ansi.empty()) return {};
+  std::string out;
+  AnsiToUtf8(ansi, out);
+  return out;
+}
+
+void AnsiToUtf8(std::string_view ansi, std::string& out) {
+  out.clear();
+  if (ansi.empty()) return;
   CheckedSize(ansi.size());
   const std::size_t high = NextHighByte(ansi, 0);
-  if (high == ansi.size()) return std::string(ansi);
+  if (high == ansi.size()) {
+    out.assign(ansi);
+    return;
+  }
   const auto* bytes = reinterpret_cast<const unsigned char*>(ansi.data());
   std::size_t size = high;
   for (std::size_t i = high; i < ansi.size(); ++i) size += kUtf8Forms[bytes[i]].size;
-  std::string out(size + 3, '\0');  // room for the padding of the last form
+  out.resize(size + 3);  // room for the padding of the last form
   char* dest = out.data();
   std::memcpy(dest, ansi.data(), high);
   dest += high;
@@ -223,35 +233,43 @@ std::string AnsiToUtf8(std::string_view ansi) {
     dest += form.size;
   }
   out.resize(size);
-  return out;
 }
 
 std::string Utf8ToAnsi(std::string_view utf8) {
-  if (utf8.empty()) return {};
+  std::string out;
+  Utf8ToAnsi(utf8, out);
+  return out;
+}
+
+void Utf8ToAnsi(std::string_view utf8, std::string& out) {
+  out.clear();
+  if (utf8.empty()) return;
   const std::uint32_t count = CheckedSize(utf8.size());
   const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
-  std::string out(utf8.size(), '\0');
+  out.resize(utf8.size());
   std::size_t written = 0;
   for (std::uint32_t read = 0; read < count;) {
-    // A run of ASCII bytes as it is.
-    const std::size_t high = NextHighByte(utf8, read);
-    std::memcpy(out.data() + written, utf8.data() + read, high - read);
-    written += high - read;
-    read = static_cast<std::uint32_t>(high);
-    if (read == count) break;
+    if (bytes[read] < 0x80) {
+      // A run of ASCII bytes as it is.
+      const std::size_t high = NextHighByte(utf8, read);
+      std::memcpy(out.data() + written, utf8.data() + read, high - read);
+      written += high - read;
+      read = static_cast<std::uint32_t>(high);
+      continue;
+    }
     const unsigned char c0 = bytes[read++];
     // The forms of Utf8ToWideBuf: the lead byte alone decides the length.
-    if (read == count) return {};
+    if (read == count) return out.clear();
     char16_t unit;
     if (c0 & 0x20) {
       const unsigned char c1 = bytes[read++];
-      if (!IsContinuation(c1) || read == count) return {};
+      if (!IsContinuation(c1) || read == count) return out.clear();
       const unsigned char c2 = bytes[read++];
-      if (!IsContinuation(c2)) return {};
+      if (!IsContinuation(c2)) return out.clear();
       unit = static_cast<char16_t>(((c0 & 0x0F) << 12) + ((c1 & 0x3F) << 6) + (c2 & 0x3F));
     } else {
       const unsigned char c1 = bytes[read++];
-      if (!IsContinuation(c1)) return {};
+      if (!IsContinuation(c1)) return out.clear();
       unit = static_cast<char16_t>(((c0 & 0x1F) << 6) + (c1 & 0x3F));
     }
     if (unit < 0x80) {
@@ -262,7 +280,6 @@ std::string Utf8ToAnsi(std::string_view utf8) {
     }
   }
   out.resize(written);
-  return out;
 }
 
 }  // namespace vexil

@@ -40,7 +40,14 @@ std::string WideToAnsi(std::u16string_view wide);
 /// Windows-1251 to UTF-8.
 std::string AnsiToUtf8(std::string_view ansi);
 
+/// Windows-1251 to UTF-8 into `out` (replacing its text, keeping its storage for the
+/// next line). `ansi` must not be a view into `out`.
+void AnsiToUtf8(std::string_view ansi, std::string& out);
+
 /// UTF-8 to Windows-1251; empty for malformed input.
 std::string Utf8ToAnsi(std::string_view utf8);
+
+/// UTF-8 to Windows-1251 into `out`, as the one above. `utf8` must not be a view into `out`.
+void Utf8ToAnsi(std::string_view utf8, std::string& out);
 
 }  // namespace vexil
