@@ -39,21 +39,22 @@ std::string XCTrackName(std::string_view name_line) {
   return name;
 }
 
-std::string XCTrackLine(std::string_view name, double lat, double lon, std::string_view comment) {
-  std::string line(name);
+void XCTrackLine(std::string_view name, double lat, double lon, std::string_view comment,
+                 std::string& line) {
+  line.assign(name);
   line += "    N ";
   line += FormatDegMinSec("00", lat);
   line += "    E ";
   line += FormatDegMinSec("000", lon);
   line += "   0  ";  // altitude
   line += TrimView(comment);
-  return line;
 }
 
 void cvTxtToXCTrack(LineReader& in, LineWriter& out, UserChannel& channel, NameRule name_rule) {
   out.WriteLine(AnsiToUtf8("$FormatGEO"));
   BlockReader blocks(in);
   WaypointBlock block;
+  std::string line, utf8;
   while (blocks.Next(block)) {
     const CoordTexts coords = SplitCoordLine(block.coord_line);
     double lat = 0, lon = 0;
@@ -69,7 +70,9 @@ void cvTxtToXCTrack(LineReader& in, LineWriter& out, UserChannel& channel, NameR
       lat = lon = 0;
     }
     if (lat == 0) continue;  // the reported points, and every point on latitude 0
-    out.WriteLine(AnsiToUtf8(XCTrackLine(name_rule(block.name_line), lat, lon, block.comment)));
+    XCTrackLine(name_rule(block.name_line), lat, lon, block.comment, line);
+    AnsiToUtf8(line, utf8);
+    out.WriteLine(utf8);
   }
 }
 

@@ -19,8 +19,9 @@ namespace vexil {
 /// The engine's GEO name: StripFilter, runs of blanks to one blank, blanks to "_".
 std::string XCTrackName(std::string_view name_line);
 
-/// The point line of the GEO file (ANSI, before the conversion to UTF-8).
-std::string XCTrackLine(std::string_view name, double lat, double lon, std::string_view comment);
+/// The point line of the GEO file (ANSI, before the conversion to UTF-8), into `line`.
+void XCTrackLine(std::string_view name, double lat, double lon, std::string_view comment,
+                 std::string& line);
 
 /// Operation 1: reads XCTrack's export from `in`, writes the point list to `out`.
 /// A token that is no number ends it with ConversionError after the lines written.

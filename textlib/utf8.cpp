@@ -220,19 +220,19 @@ void AnsiToUtf8(std::string_view ansi, std::string& out) {
     out.assign(ansi);
     return;
   }
+  // Room for three bytes a character and the padding of the last form, cut to the
+  // bytes written.
   const auto* bytes = reinterpret_cast<const unsigned char*>(ansi.data());
-  std::size_t size = high;
-  for (std::size_t i = high; i < ansi.size(); ++i) size += kUtf8Forms[bytes[i]].size;
-  out.resize(size + 3);  // room for the padding of the last form
-  char* dest = out.data();
-  std::memcpy(dest, ansi.data(), high);
-  dest += high;
+  out.resize(high + 3 * (ansi.size() - high) + 1);
+  char* const begin = out.data();
+  std::memcpy(begin, ansi.data(), high);
+  char* dest = begin + high;
   for (std::size_t i = high; i < ansi.size(); ++i) {
     const Utf8Form& form = kUtf8Forms[bytes[i]];
     std::memcpy(dest, form.bytes, 4);
     dest += form.size;
   }
-  out.resize(size);
+  out.resize(static_cast<std::size_t>(dest - begin));
 }
 
 std::string Utf8ToAnsi(std::string_view utf8) {
