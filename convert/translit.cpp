@@ -1,7 +1,8 @@
-// convert/translit.cpp: one table lookup per byte.
+// convert/translit.cpp: one table lookup per byte, one four-byte copy per rendering.
 #include "convert/translit.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace vexil {
 namespace {
@@ -17,18 +18,44 @@ constexpr std::array<std::uint8_t, 256> MakeIndex() {
   return index;
 }
 
-constexpr std::array<std::uint8_t, 256> kIndex = MakeIndex();
+// The rendering of every byte, padded to four bytes (the longest rendering).
+struct Rendering {
+  char bytes[4];
+  std::uint8_t size;
+};
+
+constexpr std::array<Rendering, 256> MakeRenderings() {
+  constexpr std::array<std::uint8_t, 256> index = MakeIndex();
+  std::array<Rendering, 256> renderings{};
+  for (std::size_t c = 0; c < 256; ++c) {
+    Rendering& r = renderings[c];
+    if (index[c] == kNone) {
+      r.bytes[0] = static_cast<char>(c);
+      r.size = 1;
+      continue;
+    }
+    const std::string_view text = TranslitTable[index[c]];
+    for (std::size_t i = 0; i < text.size(); ++i) r.bytes[i] = text[i];
+    r.size = static_cast<std::uint8_t>(text.size());
+  }
+  return renderings;
+}
+
+constexpr std::array<Rendering, 256> kRenderings = MakeRenderings();
 
 }  // namespace
 
 std::string TranslitRu(std::string_view s) {
-  std::string result;
-  result.reserve(s.size());
-  for (char c : s) {
-    const std::uint8_t k = kIndex[static_cast<unsigned char>(c)];
-    if (k == kNone) result += c;
-    else result.append(TranslitTable[k]);
+  std::size_t size = 0;
+  for (const char c : s) size += kRenderings[static_cast<unsigned char>(c)].size;
+  std::string result(size + 3, '\0');  // room for the padding of the last rendering
+  char* dest = result.data();
+  for (const char c : s) {
+    const Rendering& r = kRenderings[static_cast<unsigned char>(c)];
+    std::memcpy(dest, r.bytes, 4);
+    dest += r.size;
   }
+  result.resize(size);
   return result;
 }
 
