@@ -31,17 +31,24 @@ std::int32_t TruncInt32(double value) {
 }  // namespace
 
 std::string FormatDegMinSec(std::string_view deg_format, double value) {
+  std::string text;
+  AppendDegMinSec(text, deg_format, value);
+  return text;
+}
+
+void AppendDegMinSec(std::string& text, std::string_view deg_format, double value) {
   const std::int32_t degrees = TruncInt32(value);
   const double fraction = value - degrees;
   const double minutes_value = fraction * 60;
   const std::int32_t minutes = TruncInt32(minutes_value);
   const double seconds = (fraction - minutes / 60.0) * 3600;
-  std::string text = FormatNumber(degrees, deg_format);
+  AppendNumber(text, degrees, deg_format);
+  char minutes_text[16];
+  char* const end = std::to_chars(minutes_text, minutes_text + sizeof minutes_text, minutes).ptr;
   text += ' ';
-  text += std::to_string(minutes);
+  text.append(minutes_text, static_cast<std::size_t>(end - minutes_text));
   text += ' ';
-  text += FormatNumber(seconds, "00.00");
-  return text;
+  AppendNumber(text, seconds, "00.00");
 }
 
 }  // namespace vexil

@@ -12,4 +12,7 @@ namespace vexil {
 /// RangeError when the whole degrees lie outside the 32-bit signed range.
 std::string FormatDegMinSec(std::string_view deg_format, double value);
 
+/// FormatDegMinSec appended to `text` (left as it was when it throws).
+void AppendDegMinSec(std::string& text, std::string_view deg_format, double value);
+
 }  // namespace vexil

@@ -43,9 +43,9 @@ void XCTrackLine(std::string_view name, double lat, double lon, std::string_view
                  std::string& line) {
   line.assign(name);
   line += "    N ";
-  line += FormatDegMinSec("00", lat);
+  AppendDegMinSec(line, "00", lat);
   line += "    E ";
-  line += FormatDegMinSec("000", lon);
+  AppendDegMinSec(line, "000", lon);
   line += "   0  ";  // altitude
   line += TrimView(comment);
 }
@@ -90,9 +90,10 @@ void cvXCTrackToTxt(LineReader& in, LineWriter& out) {
     const double lon = ReadDegMinSec(rest);
     SkipToken(rest);  // altitude
     // Numbers are ASCII, which the UTF-8 conversion keeps as it is.
-    text = FormatNumber(lat, "00.000000");
+    text.clear();
+    AppendNumber(text, lat, "00.000000");
     text += ' ';
-    text += FormatNumber(lon, "00.000000");
+    AppendNumber(text, lon, "00.000000");
     out.WriteLine(text);
     Utf8ToAnsi(TrimView(rest), text);
     out.WriteLine(text);

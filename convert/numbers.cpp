@@ -113,7 +113,7 @@ namespace {
 // Writes `value` rounded by its binary value when that gives the digits of rounding
 // its 18-digit decimal form: the scaled value stays below 1e12, where the product's
 // rounding and the decimal form's both lie within 2e-4 of it, and lies at least 1e-3
-// away from a half. False otherwise.
+// away from a half. Appends to `text`; false otherwise.
 bool FormatClearOfAHalf(double value, std::size_t min_whole, std::size_t decimals, std::string& text) {
   if (decimals > 9 || min_whole > 20) return false;
   const double scaled = std::fabs(value) * kExactPowers[decimals];
@@ -155,20 +155,25 @@ bool FormatClearOfAHalf(double value, std::size_t min_whole, std::size_t decimal
     line[size++] = '.';
     while (count > 0) line[size++] = reversed[--count];
   }
-  text.assign(line, size);
+  text.append(line, size);
   return true;
 }
 
 }  // namespace
 
 std::string FormatNumber(double value, std::string_view pattern) {
+  std::string text;
+  AppendNumber(text, value, pattern);
+  return text;
+}
+
+void AppendNumber(std::string& text, double value, std::string_view pattern) {
   if (!std::isfinite(value)) throw RangeError("floating point value out of range");
   const std::size_t point = pattern.find('.');
   const std::size_t min_whole = point == std::string_view::npos ? pattern.size() : point;
   const std::size_t decimals = point == std::string_view::npos ? 0 : pattern.size() - point - 1;
-  std::string text;
-  if (FormatClearOfAHalf(value, min_whole, decimals, text)) return text;
-  return detail::FormatByDecimalForm(value, min_whole, decimals);
+  if (!FormatClearOfAHalf(value, min_whole, decimals, text))
+    text += detail::FormatByDecimalForm(value, min_whole, decimals);
 }
 
 namespace detail {

@@ -20,6 +20,9 @@ double ReadNumber(std::string_view text);
 /// front only when the rounded value is not zero. Throws RangeError for infinity and NaN.
 std::string FormatNumber(double value, std::string_view pattern);
 
+/// FormatNumber appended to `text`.
+void AppendNumber(std::string& text, double value, std::string_view pattern);
+
 namespace detail {
 /// FormatNumber by the digits of the 18-digit decimal form alone, for every value: the
 /// way it takes for values close to a half of the last decimal. Kept apart so that the

@@ -227,8 +227,19 @@ void AnsiToUtf8(std::string_view ansi, std::string& out) {
   char* const begin = out.data();
   std::memcpy(begin, ansi.data(), high);
   char* dest = begin + high;
-  for (std::size_t i = high; i < ansi.size(); ++i) {
-    const Utf8Form& form = kUtf8Forms[bytes[i]];
+  for (std::size_t i = high; i < ansi.size();) {
+    // Eight ASCII bytes in a row are copied as they are.
+    if (i + 8 <= ansi.size()) {
+      std::uint64_t word;
+      std::memcpy(&word, bytes + i, 8);
+      if ((word & 0x8080808080808080u) == 0) {
+        std::memcpy(dest, &word, 8);
+        dest += 8;
+        i += 8;
+        continue;
+      }
+    }
+    const Utf8Form& form = kUtf8Forms[bytes[i++]];
     std::memcpy(dest, form.bytes, 4);
     dest += form.size;
   }
