@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "convert/htm_line.h"
 #include "convert/htm_options.h"
 #include "convert/text_file.h"
 
@@ -25,6 +26,14 @@ std::string ServiceAnchor(int row, std::string_view lat, std::string_view lon);
 std::string ServiceAnchorWithCaption(int row, std::string_view lat, std::string_view lon,
                                      std::string_view caption);
 
+/// Appends ServiceAnchorWithCaption to `line`; the result is UTF-8 when the texts are.
+void AppendServiceAnchor(std::string& line, int row, std::string_view lat, std::string_view lon,
+                         std::string_view caption);
+
+/// Appends row `row` up to its caption in UTF-8 to `line`, with `lat` and `lon` given in
+/// UTF-8: the bytes of ServiceAnchor converted. Throws RangeError for another row.
+void AppendServiceAnchorUtf8(std::string& line, int row, std::string_view lat, std::string_view lon);
+
 /// Row `row` whole: ServiceAnchor, "</a>" and the row's tail.
 std::string ServiceLinkLine(int row, std::string_view lat, std::string_view lon);
 
@@ -32,5 +41,9 @@ std::string ServiceLinkLine(int row, std::string_view lat, std::string_view lon)
 /// lines, each converted to UTF-8).
 void WriteServiceLinks(std::string_view lat, std::string_view lon, const HtmOptions& options,
                        LineWriter& out);
+
+/// WriteServiceLinks through the page's line buffer (which must be empty).
+void WriteServiceLinks(std::string_view lat, std::string_view lon, const HtmOptions& options,
+                       HtmLine& line);
 
 }  // namespace vexil
