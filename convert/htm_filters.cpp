@@ -183,6 +183,12 @@ void FilterSecondPass(const std::string& htm_name, const FilterNames& filters, U
   std::unique_ptr<LineWriter> out = LineWriter::Create(htm_name, input);
   std::string line;
   do {
+    // The page's own lines all end with CR LF: runs of them are copied as they stand.
+    const std::string_view lines = in->ReadCrLfLines(kFilterMarker);
+    if (!lines.empty()) {
+      out->Write(lines);
+      continue;
+    }
     in->ReadLine(line);
     if (line == kFilterMarker) {
       for (const std::string& word : filters.words()) WriteAnsiLine(*out, FilterButton(word));
