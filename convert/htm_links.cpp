@@ -1,6 +1,7 @@
 // convert/htm_links.cpp: the weather, map, thermal and height links of the HTM page.
 #include "convert/htm_links.h"
 
+#include <algorithm>
 #include <array>
 
 #include "convert/htm_line.h"
@@ -42,11 +43,14 @@ const Texts& AnsiTexts() {
 
 // Appends the host and path of row `row` to `a`, the coordinates put in.
 void AppendAddress(std::string& a, int row, std::string_view lat, std::string_view lon) {
+  // The address grows once by the size of its pieces, which are then copied in.
   const auto put = [&a](std::initializer_list<std::string_view> pieces) {
-    std::size_t size = a.size();
+    std::size_t size = 0;
     for (std::string_view p : pieces) size += p.size();
-    a.reserve(size);
-    for (std::string_view p : pieces) a.append(p);
+    const std::size_t start = a.size();
+    a.resize(start + size);
+    char* dest = a.data() + start;
+    for (std::string_view p : pieces) dest = std::copy(p.begin(), p.end(), dest);
   };
   switch (row) {
     case 1: put({WeatherMapHost, "/", lat, "/", lon, "?", lat, ",", lon, ",14"}); break;

@@ -167,8 +167,9 @@ void LineWriter::Write(std::string_view bytes) {
 }
 
 void LineWriter::WriteLine(std::string_view line) {
-  Write(line);
-  Write("\r\n");
+  std::string& to = target_ != nullptr ? *target_ : buffer_;
+  to.append(line).append("\r\n", 2);
+  if (target_ == nullptr && buffer_.size() >= kBufferSize) Flush();
 }
 
 void LineWriter::Flush() {
