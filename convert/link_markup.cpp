@@ -49,6 +49,13 @@ void Append(std::string& out, std::string_view bytes, bool clean) {
     if (!IsPhoneSeparator(c)) out.push_back(c);
 }
 
+// The positions of every `c` in `w`, ascending.
+void FindAll(std::string_view w, char c, std::vector<std::size_t>& positions) {
+  positions.clear();
+  for (std::size_t i = w.find(c); i != std::string_view::npos; i = w.find(c, i + 1))
+    positions.push_back(i);
+}
+
 // Appends the kept bytes w[begin, end) to `out`; in the telephone pass a separator
 // inside a cleaned stretch is left out. `stretch` is the sweep's cursor in `cleaned`.
 void AppendKept(std::string& out, std::string_view w, std::size_t begin, std::size_t end,
@@ -87,18 +94,13 @@ std::string_view LinkExpander::Pass(std::string_view line, char open, char close
   std::vector<Fate>& tail = tail_;  // pieces added after the last byte
   std::vector<Stretch>& cleaned = cleaned_;
   fate.assign(n, kKeep);
-  bars.clear();
-  closes.clear();
   tail.clear();
   cleaned.clear();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (w[i] == '|') bars.push_back(i);
-    else if (w[i] == close) closes.push_back(i);
-  }
+  FindAll(w, '|', bars);
+  FindAll(w, close, closes);
   std::size_t next_bar = 0, next_close = 0;
 
-  for (std::size_t p = 0; p < n; ++p) {
-    if (w[p] != open) continue;
+  for (std::size_t p = w.find(open); p < n; p = w.find(open, p + 1)) {
     if (p + 1 == n && tail.empty()) {
       // The opening character is the last one of the line: it is dropped, and the
       // blanks before it stay.
