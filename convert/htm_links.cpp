@@ -12,11 +12,10 @@
 namespace vexil {
 namespace {
 
-// The captions and headings in Windows-1251, converted once; the page's copies in
-// UTF-8.
+// The captions in Windows-1251, converted once, and the page's copies of captions
+// and headings in UTF-8 (through Windows-1251, as the page's lines go).
 struct Texts {
   std::array<std::string, kServiceRows> captions, captions_utf8;
-  std::string weather, map, thermal;
   std::string weather_utf8, map_utf8, thermal_utf8;
 };
 
@@ -30,12 +29,9 @@ const Texts& AnsiTexts() {
       t.captions[i] = Utf8ToAnsi(kCaptions[i]);
       t.captions_utf8[i] = AnsiToUtf8(t.captions[i]);
     }
-    t.weather = Utf8ToAnsi(" Погода: ");
-    t.map = Utf8ToAnsi(" На карте: ");
-    t.thermal = Utf8ToAnsi(" Карта: ");
-    t.weather_utf8 = AnsiToUtf8(t.weather);
-    t.map_utf8 = AnsiToUtf8(t.map);
-    t.thermal_utf8 = AnsiToUtf8(t.thermal);
+    t.weather_utf8 = AnsiToUtf8(Utf8ToAnsi(" Погода: "));
+    t.map_utf8 = AnsiToUtf8(Utf8ToAnsi(" На карте: "));
+    t.thermal_utf8 = AnsiToUtf8(Utf8ToAnsi(" Карта: "));
     return t;
   }();
   return texts;

@@ -3,7 +3,8 @@
 // (rows 1 to 5), map (rows 6 and 7), thermal and height maps (rows 8 and 9). A link
 // line is "<a href="https://", the host, the row's path with LAT and LON put in as
 // they stand, "" target="_blank">", the caption, "</a>" and the row's tail.
-// ANSI (Windows-1251) in and out; the page converts each line to UTF-8.
+// The string routines take and give ANSI (Windows-1251); the page writes its lines in
+// UTF-8, from the coordinates converted once per point.
 #pragma once
 
 #include <string>
