@@ -8,6 +8,7 @@
 
 #include "convert/convert_file.h"
 #include "convert/geo.h"
+#include "convert/htm_line.h"
 #include "convert/htm_links.h"
 #include "convert/link_markup.h"
 #include "convert/lk8000.h"
@@ -79,54 +80,57 @@ class ConsoleChannel : public UserChannel {
   std::ostream& out_;
 };
 
-void WriteAnsiLine(LineWriter& out, std::string_view ansi) { out.WriteLine(AnsiToUtf8(ansi)); }
-
-// The headings of the three link lines, in Windows-1251, converted once.
-struct PageTexts {
-  std::string weather = Utf8ToAnsi("Погода: ");
-  std::string map = Utf8ToAnsi("На карте: ");
-  std::string thermal = Utf8ToAnsi("Карта термиков: ");
-};
-
-const PageTexts& AnsiPageTexts() {
-  static const PageTexts texts;
-  return texts;
-}
+// The headings of the three link lines, in UTF-8 as the page shows them.
+constexpr std::string_view kWeatherHeading = "Погода: ";
+constexpr std::string_view kMapHeading = "На карте: ";
+constexpr std::string_view kThermalHeading = "Карта термиков: ";
 
 // The entries of the console's page: the name as read and three fixed link lines.
 class ShortPageWriter : public PointPageSink {
  public:
-  explicit ShortPageWriter(LineWriter& out) : out_(out) {}
+  explicit ShortPageWriter(HtmLine& line) : line_(line) {}
 
   void Heading(std::string_view title) override {
-    WriteAnsiLine(out_, "<b><font color=#008000>" + ExpandLinkMarkup(title) + "</font></b><br>");
+    line_.Utf8("<b><font color=#008000>").Ansi(expander_.Expand(title)).Utf8("</font></b><br>").Write();
   }
 
   void BeginEntry(std::string_view name_line, const CoordTexts& coords) override {
-    WriteAnsiLine(out_, "<b>" + std::string(name_line) + "</b><br>");
-    WriteAnsiLine(out_, coords.lat + " " + coords.lon + "<br>");
-    const PageTexts& t = AnsiPageTexts();
-    const auto anchor = [&coords](int row) {
-      return ServiceAnchor(row, coords.lat, coords.lon) + "</a>";
+    line_.Utf8("<b>").Ansi(name_line).Utf8("</b><br>").Write();
+    line_.Ansi(coords.lat).Utf8(" ").Ansi(coords.lon).Utf8("<br>").Write();
+    // The coordinates converted once for the links.
+    std::string lat, lon;
+    AppendAnsiToUtf8(lat, coords.lat);
+    AppendAnsiToUtf8(lon, coords.lon);
+    std::string& text = line_.text();
+    const auto links = [&](std::string_view heading, std::initializer_list<int> rows) {
+      text += heading;
+      std::string_view separator;
+      for (const int row : rows) {
+        text += separator;
+        AppendServiceAnchorUtf8(text, row, lat, lon);
+        text += "</a>";
+        separator = " , ";
+      }
+      line_.Utf8("<br>").Write();
     };
-    WriteAnsiLine(out_, t.weather + anchor(1) + " , " + anchor(2) + " , " + anchor(3) + " , " +
-                            anchor(5) + "<br>");
-    WriteAnsiLine(out_, t.map + anchor(6) + " , " + anchor(7) + "<br>");
-    const std::string thermals =
-        ServiceAnchorWithCaption(8, coords.lat, coords.lon, ThermalMapShortName);
-    WriteAnsiLine(out_, t.thermal + thermals + "</a><br>");
+    links(kWeatherHeading, {1, 2, 3, 5});
+    links(kMapHeading, {6, 7});
+    text += kThermalHeading;
+    AppendServiceAnchor(text, 8, lat, lon, ThermalMapShortName);
+    line_.Utf8("</a><br>").Write();
   }
 
   void Comment(std::string_view line) override {
-    WriteAnsiLine(out_, ExpandLinkMarkup(line) + "<br>");
+    line_.Ansi(expander_.Expand(line)).Utf8("<br>").Write();
   }
 
-  void Closing(std::string_view line) override { WriteAnsiLine(out_, ExpandLinkMarkup(line)); }
+  void Closing(std::string_view line) override { line_.Ansi(expander_.Expand(line)).Write(); }
 
-  void EndEntry() override { out_.WriteLine("<p>"); }
+  void EndEntry() override { line_.WriteUtf8("<p>"); }
 
  private:
-  LineWriter& out_;
+  HtmLine& line_;
+  LinkExpander expander_;
 };
 
 // Operation `op` on the open input and the created output.
@@ -215,13 +219,14 @@ std::string ConsolePageTitle(std::string_view in_name) {
 void ConsoleTxtToHtm(LineReader& in, LineWriter& out, std::string_view title) {
   out.WriteLine("<html>");
   out.WriteLine("<head>");
-  WriteAnsiLine(out, "<title> " + std::string(title) + " </title>");
+  HtmLine line(out);
+  line.Utf8("<title> ").Ansi(title).Utf8(" </title>").Write();
   out.WriteLine("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">");
   out.WriteLine("<meta name=\"viewport\" content=\"width=device-width\">");
   out.WriteLine("</head>");
   out.WriteLine("<body>");
-  WriteAnsiLine(out, "<h3><font color=#1E90FF>" + std::string(title) + "</font></h3><p>");
-  ShortPageWriter page(out);
+  line.Utf8("<h3><font color=#1E90FF>").Ansi(title).Utf8("</font></h3><p>").Write();
+  ShortPageWriter page(line);
   ReadPointPage(in, page);
   out.WriteLine("</body>");
   out.WriteLine("</html>");

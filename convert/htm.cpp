@@ -2,6 +2,7 @@
 #include "convert/htm.h"
 
 #include "convert/htm_apps.h"
+#include "convert/htm_line.h"
 #include "convert/htm_links.h"
 #include "convert/link_markup.h"
 #include "convert/waypoint_block.h"
@@ -10,43 +11,42 @@
 namespace vexil {
 namespace {
 
-void WriteAnsiLine(LineWriter& out, std::string_view ansi) { out.WriteLine(AnsiToUtf8(ansi)); }
-
 // Writes the entries of the page while the reading loop hands over the lines.
 class PageWriter : public PointPageSink {
  public:
-  PageWriter(LineWriter& out, const HtmOptions& options, FilterNames& filters)
-      : out_(out), options_(options), filters_(filters) {}
+  PageWriter(HtmLine& line, const HtmOptions& options, FilterNames& filters)
+      : line_(line), options_(options), filters_(filters) {}
 
   void Heading(std::string_view title) override {
-    WriteAnsiLine(out_, "<b><font color=#008000>" + ExpandLinkMarkup(title) + "</font></b><br>");
+    line_.Utf8("<b><font color=#008000>").Ansi(expander_.Expand(title)).Utf8("</font></b><br>").Write();
   }
 
   void BeginEntry(std::string_view name_line, const CoordTexts& coords) override {
-    if (options_.cFI) WriteFilterDivision(name_line, filters_, out_);
-    if (options_.cRS) out_.WriteLine(options_.cRS2 ? "<details open><summary>" : "<details><summary>");
-    WriteAnsiLine(out_, "<b>" + StripFilter(name_line) + "</b><br>");
-    if (options_.cRS) out_.WriteLine("</summary>");
-    WriteAnsiLine(out_, coords.lat + " " + coords.lon + "<br>");
-    WriteServiceLinks(coords.lat, coords.lon, options_, out_);
+    if (options_.cFI) WriteFilterDivision(name_line, filters_, line_);
+    if (options_.cRS) line_.WriteUtf8(options_.cRS2 ? "<details open><summary>" : "<details><summary>");
+    line_.Utf8("<b>").Ansi(StripFilter(name_line)).Utf8("</b><br>").Write();
+    if (options_.cRS) line_.WriteUtf8("</summary>");
+    line_.Ansi(coords.lat).Utf8(" ").Ansi(coords.lon).Utf8("<br>").Write();
+    WriteServiceLinks(coords.lat, coords.lon, options_, line_);
   }
 
   void Comment(std::string_view line) override {
-    WriteAnsiLine(out_, ExpandLinkMarkup(line) + "<br>");
+    line_.Ansi(expander_.Expand(line)).Utf8("<br>").Write();
   }
 
-  void Closing(std::string_view line) override { WriteAnsiLine(out_, ExpandLinkMarkup(line)); }
+  void Closing(std::string_view line) override { line_.Ansi(expander_.Expand(line)).Write(); }
 
   void EndEntry() override {
-    if (options_.cRS) out_.WriteLine("</details>");
-    out_.WriteLine("<p>");
-    if (options_.cFI) WriteFilterDivisionEnd(out_);
+    if (options_.cRS) line_.WriteUtf8("</details>");
+    line_.WriteUtf8("<p>");
+    if (options_.cFI) WriteFilterDivisionEnd(line_.writer());
   }
 
  private:
-  LineWriter& out_;
+  HtmLine& line_;
   const HtmOptions& options_;
   FilterNames& filters_;
+  LinkExpander expander_;
 };
 
 }  // namespace
@@ -70,17 +70,18 @@ void cvTxtToHtm(LineReader& in, LineWriter& out, const std::string& source_file_
   const std::string title = HtmPageTitle(source_file_name);
   out.WriteLine("<html>");
   out.WriteLine("<head>");
-  WriteAnsiLine(out, "<title> " + title + " </title>");
+  HtmLine line(out);
+  line.Utf8("<title> ").Ansi(title).Utf8(" </title>").Write();
   out.WriteLine("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">");
   out.WriteLine("<meta name=\"viewport\" content=\"width=device-width\">");
   out.WriteLine("</head>");
   out.WriteLine("");
   if (options.cFI) WriteStyleBlock(out);
   out.WriteLine("<body>");
-  WriteAnsiLine(out, "<h3><font color=#1E90FF>" + title + "</font></h3><p>");
+  line.Utf8("<h3><font color=#1E90FF>").Ansi(title).Utf8("</font></h3><p>").Write();
   if (options.cFI) WriteFilterBar(out, options.cRS);
 
-  PageWriter page(out, options, filters);
+  PageWriter page(line, options, filters);
   ReadPointPage(in, page);
 
   if (options.cFI) WritePageScript(out, options.cRS2);

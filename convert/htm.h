@@ -4,7 +4,8 @@
 // "LAT LON", the chosen service links, the comment lines with their link markup
 // expanded, and "<p>". Options add collapsible entries (details/summary), the filter
 // bar with the page script (written through a temporary "$" file and a second pass)
-// and the applications block. Lines are built in ANSI and converted to UTF-8.
+// and the applications block. Lines are made of ANSI pieces, each converted to UTF-8
+// as it is appended to the line.
 #pragma once
 
 #include <string>

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include "convert/htm_line.h"
 #include "convert/waypoint_block.h"
 #include "textlib/errors.h"
 #include "textlib/ud_lib.h"
@@ -126,8 +127,13 @@ std::string PointFilter(std::string_view name_line) {
 }
 
 void WriteFilterDivision(std::string_view name_line, FilterNames& filters, LineWriter& out) {
+  HtmLine line(out);
+  WriteFilterDivision(name_line, filters, line);
+}
+
+void WriteFilterDivision(std::string_view name_line, FilterNames& filters, HtmLine& line) {
   const std::string filter = PointFilter(name_line);
-  WriteAnsiLine(out, "<div class=\"filterDiv " + filter + "\">");
+  line.Utf8("<div class=\"filterDiv ").Ansi(filter).Utf8("\">").Write();
   // Only the blank separates words; other control bytes stay inside a word and are
   // trimmed off its ends.
   std::string_view rest = filter;
@@ -177,6 +183,12 @@ void FilterSecondPass(const std::string& htm_name, const FilterNames& filters, U
   std::unique_ptr<LineWriter> out = LineWriter::Create(htm_name, input);
   std::string line;
   do {
+    // The page's own lines all end with CR LF: runs of them are copied as they stand.
+    const std::string_view lines = in->ReadCrLfLines(kFilterMarker);
+    if (!lines.empty()) {
+      out->Write(lines);
+      continue;
+    }
     in->ReadLine(line);
     if (line == kFilterMarker) {
       for (const std::string& word : filters.words()) WriteAnsiLine(*out, FilterButton(word));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "convert/convert_file.h"
+#include "convert/htm_line.h"
 #include "convert/text_file.h"
 
 namespace vexil {
@@ -47,6 +48,9 @@ std::string PointFilter(std::string_view name_line);
 
 /// Writes the filter division line of the point with `name_line` and stores its words.
 void WriteFilterDivision(std::string_view name_line, FilterNames& filters, LineWriter& out);
+
+/// WriteFilterDivision through the page's line buffer (which must be empty).
+void WriteFilterDivision(std::string_view name_line, FilterNames& filters, HtmLine& line);
 
 /// The end of one point's division: "</div>" and an empty line.
 void WriteFilterDivisionEnd(LineWriter& out);

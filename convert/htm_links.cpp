@@ -1,8 +1,10 @@
 // convert/htm_links.cpp: the weather, map, thermal and height links of the HTM page.
 #include "convert/htm_links.h"
 
+#include <algorithm>
 #include <array>
 
+#include "convert/htm_line.h"
 #include "convert/service_hosts.h"
 #include "textlib/errors.h"
 #include "textlib/utf8.h"
@@ -10,10 +12,11 @@
 namespace vexil {
 namespace {
 
-// The captions and headings in Windows-1251, converted once.
+// The captions in Windows-1251, converted once, and the page's copies of captions
+// and headings in UTF-8 (through Windows-1251, as the page's lines go).
 struct Texts {
-  std::array<std::string, kServiceRows> captions;
-  std::string weather, map, thermal;
+  std::array<std::string, kServiceRows> captions, captions_utf8;
+  std::string weather_utf8, map_utf8, thermal_utf8;
 };
 
 const Texts& AnsiTexts() {
@@ -22,20 +25,28 @@ const Texts& AnsiTexts() {
     constexpr std::string_view kCaptions[kServiceRows] = {
         "Windy",  "АэроДиаграмма", "Yandex",   "Meteonova", "Карта ветров",
         "Google", "Yandex",        "Термиков", "Высот"};
-    for (int i = 0; i < kServiceRows; ++i) t.captions[i] = Utf8ToAnsi(kCaptions[i]);
-    t.weather = Utf8ToAnsi(" Погода: ");
-    t.map = Utf8ToAnsi(" На карте: ");
-    t.thermal = Utf8ToAnsi(" Карта: ");
+    for (int i = 0; i < kServiceRows; ++i) {
+      t.captions[i] = Utf8ToAnsi(kCaptions[i]);
+      t.captions_utf8[i] = AnsiToUtf8(t.captions[i]);
+    }
+    t.weather_utf8 = AnsiToUtf8(Utf8ToAnsi(" Погода: "));
+    t.map_utf8 = AnsiToUtf8(Utf8ToAnsi(" На карте: "));
+    t.thermal_utf8 = AnsiToUtf8(Utf8ToAnsi(" Карта: "));
     return t;
   }();
   return texts;
 }
 
-// Host and path of row `row`, the coordinates put in.
-std::string Address(int row, std::string_view lat, std::string_view lon) {
-  std::string a;
+// Appends the host and path of row `row` to `a`, the coordinates put in.
+void AppendAddress(std::string& a, int row, std::string_view lat, std::string_view lon) {
+  // The address grows once by the size of its pieces, which are then copied in.
   const auto put = [&a](std::initializer_list<std::string_view> pieces) {
-    for (std::string_view p : pieces) a += p;
+    std::size_t size = 0;
+    for (std::string_view p : pieces) size += p.size();
+    const std::size_t start = a.size();
+    a.resize(start + size);
+    char* dest = a.data() + start;
+    for (std::string_view p : pieces) dest = std::copy(p.begin(), p.end(), dest);
   };
   switch (row) {
     case 1: put({WeatherMapHost, "/", lat, "/", lon, "?", lat, ",", lon, ",14"}); break;
@@ -60,31 +71,48 @@ std::string Address(int row, std::string_view lat, std::string_view lon) {
     case 9: put({HeightsMapHost, "/#", lat, ",", lon, ",15z,", lat, ",", lon, "i,tb,0v30l"}); break;
     default: throw RangeError("no service link " + std::to_string(row));
   }
-  return a;
 }
 
-void WriteAnsiLine(LineWriter& out, std::string_view ansi) { out.WriteLine(AnsiToUtf8(ansi)); }
+// The end of row `row`'s line after its caption.
+std::string_view LinkTail(int row) {
+  return row == 9 ? "</a> " : "</a> , ";  // the heights link ends its group without a comma
+}
 
-// One group: its heading, its ticked rows, and "<br>" when `line_break` holds.
-void WriteGroup(LineWriter& out, std::string_view heading, std::initializer_list<std::pair<int, bool>> rows,
+// One group: its heading, its ticked rows, and "<br>" when `line_break` holds. All
+// texts are UTF-8: the fixed pieces are ASCII.
+void WriteGroup(HtmLine& line, std::string_view heading, std::initializer_list<std::pair<int, bool>> rows,
                 bool line_break, std::string_view lat, std::string_view lon) {
   bool any = false;
   for (const auto& [row, ticked] : rows) any = any || ticked;
   if (!any) return;
-  WriteAnsiLine(out, heading);
-  for (const auto& [row, ticked] : rows)
-    if (ticked) WriteAnsiLine(out, ServiceLinkLine(row, lat, lon));
-  if (line_break) out.WriteLine("<br>");
+  line.WriteUtf8(heading);
+  for (const auto& [row, ticked] : rows) {
+    if (!ticked) continue;
+    AppendServiceAnchorUtf8(line.text(), row, lat, lon);
+    line.Utf8(LinkTail(row)).Write();
+  }
+  if (line_break) line.WriteUtf8("<br>");
 }
 
 }  // namespace
 
+void AppendServiceAnchor(std::string& line, int row, std::string_view lat, std::string_view lon,
+                         std::string_view caption) {
+  line.append("<a href=\"https://");
+  AppendAddress(line, row, lat, lon);
+  line.append("\" target=\"_blank\">");
+  line.append(caption);
+}
+
+void AppendServiceAnchorUtf8(std::string& line, int row, std::string_view lat, std::string_view lon) {
+  if (row < 1 || row > kServiceRows) throw RangeError("no service link " + std::to_string(row));
+  AppendServiceAnchor(line, row, lat, lon, AnsiTexts().captions_utf8[row - 1]);
+}
+
 std::string ServiceAnchorWithCaption(int row, std::string_view lat, std::string_view lon,
                                      std::string_view caption) {
-  std::string anchor = "<a href=\"https://";
-  anchor += Address(row, lat, lon);
-  anchor += "\" target=\"_blank\">";
-  anchor += caption;
+  std::string anchor;
+  AppendServiceAnchor(anchor, row, lat, lon, caption);
   return anchor;
 }
 
@@ -95,19 +123,28 @@ std::string ServiceAnchor(int row, std::string_view lat, std::string_view lon) {
 
 std::string ServiceLinkLine(int row, std::string_view lat, std::string_view lon) {
   std::string line = ServiceAnchor(row, lat, lon);
-  line += "</a>";
-  line += row == 9 ? " " : " , ";  // the heights link ends its group without a comma
+  line += LinkTail(row);
   return line;
 }
 
 void WriteServiceLinks(std::string_view lat, std::string_view lon, const HtmOptions& o,
-                       LineWriter& out) {
+                       HtmLine& line) {
   const Texts& t = AnsiTexts();
-  WriteGroup(out, t.weather,
+  // The coordinates converted once for all the links of the point.
+  std::string lat_utf8, lon_utf8;
+  AppendAnsiToUtf8(lat_utf8, lat);
+  AppendAnsiToUtf8(lon_utf8, lon);
+  WriteGroup(line, t.weather_utf8,
              {{1, o.CheckBox6}, {2, o.CheckBox7}, {3, o.CheckBox8}, {4, o.CheckBox20}, {5, o.CheckBox9}},
-             o.CheckBox13, lat, lon);
-  WriteGroup(out, t.map, {{6, o.CheckBox10}, {7, o.CheckBox11}}, o.CheckBox14, lat, lon);
-  WriteGroup(out, t.thermal, {{8, o.CheckBox12}, {9, o.CheckBox21}}, true, lat, lon);
+             o.CheckBox13, lat_utf8, lon_utf8);
+  WriteGroup(line, t.map_utf8, {{6, o.CheckBox10}, {7, o.CheckBox11}}, o.CheckBox14, lat_utf8, lon_utf8);
+  WriteGroup(line, t.thermal_utf8, {{8, o.CheckBox12}, {9, o.CheckBox21}}, true, lat_utf8, lon_utf8);
+}
+
+void WriteServiceLinks(std::string_view lat, std::string_view lon, const HtmOptions& options,
+                       LineWriter& out) {
+  HtmLine line(out);
+  WriteServiceLinks(lat, lon, options, line);
 }
 
 }  // namespace vexil

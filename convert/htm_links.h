@@ -3,12 +3,14 @@
 // (rows 1 to 5), map (rows 6 and 7), thermal and height maps (rows 8 and 9). A link
 // line is "<a href="https://", the host, the row's path with LAT and LON put in as
 // they stand, "" target="_blank">", the caption, "</a>" and the row's tail.
-// ANSI (Windows-1251) in and out; the page converts each line to UTF-8.
+// The string routines take and give ANSI (Windows-1251); the page writes its lines in
+// UTF-8, from the coordinates converted once per point.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "convert/htm_line.h"
 #include "convert/htm_options.h"
 #include "convert/text_file.h"
 
@@ -25,6 +27,14 @@ std::string ServiceAnchor(int row, std::string_view lat, std::string_view lon);
 std::string ServiceAnchorWithCaption(int row, std::string_view lat, std::string_view lon,
                                      std::string_view caption);
 
+/// Appends ServiceAnchorWithCaption to `line`; the result is UTF-8 when the texts are.
+void AppendServiceAnchor(std::string& line, int row, std::string_view lat, std::string_view lon,
+                         std::string_view caption);
+
+/// Appends row `row` up to its caption in UTF-8 to `line`, with `lat` and `lon` given in
+/// UTF-8: the bytes of ServiceAnchor converted. Throws RangeError for another row.
+void AppendServiceAnchorUtf8(std::string& line, int row, std::string_view lat, std::string_view lon);
+
 /// Row `row` whole: ServiceAnchor, "</a>" and the row's tail.
 std::string ServiceLinkLine(int row, std::string_view lat, std::string_view lon);
 
@@ -32,5 +42,9 @@ std::string ServiceLinkLine(int row, std::string_view lat, std::string_view lon)
 /// lines, each converted to UTF-8).
 void WriteServiceLinks(std::string_view lat, std::string_view lon, const HtmOptions& options,
                        LineWriter& out);
+
+/// WriteServiceLinks through the page's line buffer (which must be empty).
+void WriteServiceLinks(std::string_view lat, std::string_view lon, const HtmOptions& options,
+                       HtmLine& line);
 
 }  // namespace vexil

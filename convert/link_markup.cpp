@@ -19,8 +19,7 @@
 // separators once a number covers it; a "{" inside an earlier number sees them gone.
 #include "convert/link_markup.h"
 
-#include <cstdint>
-#include <vector>
+#include <algorithm>
 
 #include "textlib/ud_lib.h"
 
@@ -32,17 +31,14 @@ constexpr std::string_view kPhoneHead = "<a href=\"tel:";
 constexpr std::string_view kAddressEnd = "\" target=\"_blank\">";
 constexpr std::string_view kAnchorEnd = "</a>";
 
-// What becomes of one byte of the line in a pass.
-enum Fate : std::uint8_t { kKeep, kDrop, kHead, kAddressEndPiece, kAnchorEndPiece };
 
 constexpr bool IsPhoneSeparator(char c) { return c == ' ' || c == '-' || c == '(' || c == ')'; }
 
-// A stretch of the rebuilt line whose bytes went through CleanPhoneNumber, in sweep
-// order: indices below the line's size are its bytes, the others the pieces added at
-// the end, in order.
-struct Stretch {
-  std::size_t begin, end;
-};
+using Fate = LinkExpander::Fate;
+using enum LinkExpander::Fate;
+using Stretch = LinkExpander::Stretch;
+
+const std::vector<Stretch> kNoStretches;  // the web pass cleans nothing
 
 void Append(std::string& out, std::string_view bytes, bool clean) {
   if (!clean) {
@@ -53,26 +49,58 @@ void Append(std::string& out, std::string_view bytes, bool clean) {
     if (!IsPhoneSeparator(c)) out.push_back(c);
 }
 
+// The positions of every `c` in `w`, ascending.
+void FindAll(std::string_view w, char c, std::vector<std::size_t>& positions) {
+  positions.clear();
+  for (std::size_t i = w.find(c); i != std::string_view::npos; i = w.find(c, i + 1))
+    positions.push_back(i);
+}
+
+// Appends the kept bytes w[begin, end) to `out`; in the telephone pass a separator
+// inside a cleaned stretch is left out. `stretch` is the sweep's cursor in `cleaned`.
+void AppendKept(std::string& out, std::string_view w, std::size_t begin, std::size_t end,
+                const std::vector<Stretch>& cleaned, std::size_t& stretch) {
+  while (begin < end) {
+    while (stretch < cleaned.size() && cleaned[stretch].end <= begin) ++stretch;
+    if (stretch == cleaned.size() || cleaned[stretch].begin >= end) {
+      out.append(w.substr(begin, end - begin));
+      return;
+    }
+    const Stretch& s = cleaned[stretch];
+    if (s.begin > begin) {
+      out.append(w.substr(begin, s.begin - begin));
+      begin = s.begin;
+    }
+    const std::size_t stop = std::min(end, s.end);
+    Append(out, w.substr(begin, stop - begin), true);
+    begin = stop;
+  }
+}
+
+}  // namespace
+
 // One pass: every `open` ... "|" ... `close` link of `line` becomes an anchor beginning
-// with `head`; with `phone` the number goes through CleanPhoneNumber.
-std::string ExpandPass(std::string_view line, char open, char close, std::string_view head,
-                       bool phone) {
+// with `head`; with `phone` the number goes through CleanPhoneNumber. The result is the
+// trimmed `line` itself when it holds no `open`, else `out`.
+std::string_view LinkExpander::Pass(std::string_view line, char open, char close,
+                                    std::string_view head, bool phone, std::string& out) {
   const std::string_view w = TrimView(line);
   const std::size_t n = w.size();
-  if (w.find(open) == std::string_view::npos) return std::string(w);
+  if (w.find(open) == std::string_view::npos) return w;
 
-  std::vector<Fate> fate(n, kKeep);
-  std::vector<std::size_t> bars, closes;
-  for (std::size_t i = 0; i < n; ++i) {
-    if (w[i] == '|') bars.push_back(i);
-    else if (w[i] == close) closes.push_back(i);
-  }
-  std::vector<Fate> tail;  // pieces added after the last byte
-  std::vector<Stretch> cleaned;
+  std::vector<Fate>& fate = fate_;
+  std::vector<std::size_t>& bars = bars_;
+  std::vector<std::size_t>& closes = closes_;
+  std::vector<Fate>& tail = tail_;  // pieces added after the last byte
+  std::vector<Stretch>& cleaned = cleaned_;
+  fate.assign(n, kKeep);
+  tail.clear();
+  cleaned.clear();
+  FindAll(w, '|', bars);
+  FindAll(w, close, closes);
   std::size_t next_bar = 0, next_close = 0;
 
-  for (std::size_t p = 0; p < n; ++p) {
-    if (w[p] != open) continue;
+  for (std::size_t p = w.find(open); p < n; p = w.find(open, p + 1)) {
     if (p + 1 == n && tail.empty()) {
       // The opening character is the last one of the line: it is dropped, and the
       // blanks before it stay.
@@ -109,7 +137,7 @@ std::string ExpandPass(std::string_view line, char open, char close, std::string
     fate[closes[next_close++]] = kAnchorEndPiece;
   }
 
-  std::string out;
+  out.clear();
   out.reserve(n + 32);
   std::size_t stretch = 0;
   // Stretches and queried indices both ascend, so one forward scan answers each query.
@@ -125,11 +153,16 @@ std::string ExpandPass(std::string_view line, char open, char close, std::string
       default: return std::string_view();
     }
   };
-  for (std::size_t i = 0; i < n; ++i) {
+  for (std::size_t i = 0; i < n;) {
     switch (fate[i]) {
-      case kKeep:
-        if (!(phone && IsPhoneSeparator(w[i]) && is_cleaned(i))) out.push_back(w[i]);
-        break;
+      case kKeep: {
+        // A run of kept bytes in one piece.
+        std::size_t end = i + 1;
+        while (end < n && fate[end] == kKeep) ++end;
+        AppendKept(out, w, i, end, phone ? cleaned : kNoStretches, stretch);
+        i = end;
+        continue;
+      }
       case kDrop:
         break;
       case kHead:
@@ -141,12 +174,12 @@ std::string ExpandPass(std::string_view line, char open, char close, std::string
         Append(out, piece(fate[i]), phone && is_cleaned(i));
         break;
     }
+    ++i;
   }
   for (std::size_t t = 0; t < tail.size(); ++t) Append(out, piece(tail[t]), phone && is_cleaned(n + t));
   return out;
 }
 
-}  // namespace
 
 std::string CleanPhoneNumber(std::string_view number) {
   std::string result(number);
@@ -157,9 +190,11 @@ std::string CleanPhoneNumber(std::string_view number) {
   return result;
 }
 
-std::string ExpandLinkMarkup(std::string_view line) {
-  const std::string web = ExpandPass(line, '[', ']', kWebHead, false);
-  return ExpandPass(web, '{', '}', kPhoneHead, true);
+std::string_view LinkExpander::Expand(std::string_view line) {
+  const std::string_view web = Pass(line, '[', ']', kWebHead, false, web_);
+  return Pass(web, '{', '}', kPhoneHead, true, phone_);
 }
+
+std::string ExpandLinkMarkup(std::string_view line) { return std::string(LinkExpander().Expand(line)); }
 
 }  // namespace vexil

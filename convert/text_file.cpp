@@ -114,6 +114,20 @@ void LineReader::ReadLine(std::string& line) {
   }
 }
 
+std::string_view LineReader::ReadCrLfLines(std::string_view stop) {
+  if (AtEnd()) return {};
+  const char* const begin = pos_;
+  for (;;) {
+    const char* cr = static_cast<const char*>(std::memchr(pos_, '\r', eot_ - pos_));
+    // A line without its CR LF in the buffer, a lone CR and the line `stop` are left
+    // to ReadLine.
+    if (cr == nullptr || eot_ - cr < 2 || cr[1] != '\n') break;
+    if (std::string_view(pos_, cr - pos_) == stop) break;
+    pos_ = cr + 2;
+  }
+  return {begin, static_cast<std::size_t>(pos_ - begin)};
+}
+
 LineWriter::LineWriter(std::string* target) : target_(target) {}
 
 LineWriter::LineWriter(int fd, std::string path) : fd_(fd), path_(std::move(path)) {
@@ -153,8 +167,9 @@ void LineWriter::Write(std::string_view bytes) {
 }
 
 void LineWriter::WriteLine(std::string_view line) {
-  Write(line);
-  Write("\r\n");
+  std::string& to = target_ != nullptr ? *target_ : buffer_;
+  to.append(line).append("\r\n", 2);
+  if (target_ == nullptr && buffer_.size() >= kBufferSize) Flush();
 }
 
 void LineWriter::Flush() {

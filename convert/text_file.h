@@ -34,6 +34,11 @@ class LineReader {
 
   /// Reads the next line into `line` without its line end; an empty line at the end.
   void ReadLine(std::string& line);
+  /// Reads, from the next line on, the lines that end with CR LF before the end of the
+  /// buffer (and before 0x1A) and differ from `stop`, and gives them with their line
+  /// ends as they stand: the bytes that reading each with ReadLine and writing it with
+  /// CR LF would give. Empty when the next line is not such a line; ReadLine reads it.
+  std::string_view ReadCrLfLines(std::string_view stop);
   /// True when no byte is left or the next byte is 0x1A.
   bool AtEnd();
   /// Closes the file; later reads give empty lines.

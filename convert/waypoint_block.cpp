@@ -58,7 +58,7 @@ CoordTexts SplitCoordLineTrimmed(std::string_view coord_line) {
 }
 
 void ReadPointPage(LineReader& in, PointPageSink& sink) {
-  std::string s, coord_line;
+  std::string s, coord_line, c;
   do {
     in.ReadLine(s);
     if (IsEmptyLine(s)) continue;
@@ -68,7 +68,6 @@ void ReadPointPage(LineReader& in, PointPageSink& sink) {
     }
     in.ReadLine(coord_line);
     sink.BeginEntry(s, SplitCoordLineTrimmed(coord_line));
-    std::string c;
     in.ReadLine(c);
     while (!IsEmptyLine(c) && !in.AtEnd()) {
       sink.Comment(c);

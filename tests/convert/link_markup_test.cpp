@@ -84,6 +84,21 @@ TEST(ExpandLinkMarkup, MatchesRepeatedCutsOnGeneratedLines) {
   }
 }
 
+TEST(LinkExpander, GivesExpandLinkMarkupLineAfterLine) {
+  // One expander keeps its buffers from line to line: nothing of an earlier line may
+  // show in a later one, whether it is longer, shorter or without markup.
+  constexpr std::string_view kAlphabet = "[]{}||  \t-()ab";
+  std::mt19937 random(5);
+  LinkExpander expander;
+  for (int round = 0; round < 20000; ++round) {
+    const std::size_t length = random() % 40;
+    std::string line;
+    for (std::size_t i = 0; i < length; ++i) line += kAlphabet[random() % kAlphabet.size()];
+    ASSERT_EQ(expander.Expand(line), ExpandLinkMarkup(line)) << "line: " << line;
+    ASSERT_EQ(expander.Expand(line), SlowExpand(line)) << "line: " << line;
+  }
+}
+
 TEST(ExpandLinkMarkup, MatchesRepeatedCutsOnLongLines) {
   std::mt19937 random(7);
   constexpr std::string_view kPieces[] = {"[", "]", "{", "}", "|", " ", "x", "[u|t]", "{1 2|t}"};

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <random>
 #include <vector>
 
 #include "support/test_files.h"
@@ -53,6 +54,75 @@ TEST_P(LineReaderTest, SplitsLinesFromMemoryAndFromAFile) {
   EXPECT_EQ(ReadAll(*file), GetParam().lines);
 }
 INSTANTIATE_TEST_SUITE_P(Table, LineReaderTest, testing::ValuesIn(kReadCases));
+
+// The second pass's copy: runs of CR LF lines as they stand, the other lines and the
+// `stop` lines one by one, each written with CR LF.
+std::string CopyWithRuns(LineReader& in, std::string_view stop) {
+  std::string bytes, line;
+  LineWriter out(&bytes);
+  do {
+    const std::string_view lines = in.ReadCrLfLines(stop);
+    if (!lines.empty()) {
+      out.Write(lines);
+      continue;
+    }
+    in.ReadLine(line);
+    out.WriteLine(line == stop ? "<stop>" : line);
+  } while (!in.AtEnd());
+  return bytes;
+}
+
+// The same copy line by line.
+std::string CopyLineByLine(std::string_view bytes, std::string_view stop) {
+  LineReader in(bytes);
+  std::string copy, line;
+  LineWriter out(&copy);
+  do {
+    in.ReadLine(line);
+    out.WriteLine(line == stop ? "<stop>" : line);
+  } while (!in.AtEnd());
+  return copy;
+}
+
+struct CrLfCase { std::string_view bytes; std::string_view first_run; };
+const CrLfCase kCrLfCases[] = {
+    {"", ""},
+    {"a\r\nb\r\n", "a\r\nb\r\n"},
+    {"a\r\nb", "a\r\n"},                 // the last line without its line end
+    {"a\r\nb\rc\r\n", "a\r\n"},          // a lone CR
+    {"a\r", ""},
+    {"a\nb\r\n\r\n", "a\nb\r\n\r\n"},     // LF inside a line, an empty line
+    {"a\r\nS\r\nb\r\n", "a\r\n"},        // the stop line
+    {"S\r\n", ""},
+    {" S\r\nSS\r\n", " S\r\nSS\r\n"},
+    {"a\r\nb\r\x1A\nc\r\n", "a\r\n"},     // 0x1A after a CR
+    {"\x1A" "a\r\n", ""},
+};
+class ReadCrLfLinesTest : public testing::TestWithParam<CrLfCase> {};
+TEST_P(ReadCrLfLinesTest, GivesTheFirstRunAndCopiesAsLineByLine) {
+  LineReader first(GetParam().bytes);
+  EXPECT_EQ(first.ReadCrLfLines("S"), GetParam().first_run);
+  LineReader in(GetParam().bytes);
+  EXPECT_EQ(CopyWithRuns(in, "S"), CopyLineByLine(GetParam().bytes, "S"));
+}
+INSTANTIATE_TEST_SUITE_P(Table, ReadCrLfLinesTest, testing::ValuesIn(kCrLfCases));
+
+TEST(LineReader, CopiesGeneratedFilesWithRunsAsLineByLine) {
+  // Short lines of few bytes, CR, LF and stop lines around and across the 64 KiB edges
+  // of the file reader's buffer.
+  constexpr std::string_view kPieces[] = {"a", "bc", "\r\n", "\r\n", "\r\n", "\r", "\n", "S\r\n", "\r\nS"};
+  test::TempDir dir;
+  for (unsigned seed = 1; seed <= 12; ++seed) {
+    std::mt19937 random(seed);
+    std::string bytes;
+    while (bytes.size() < 200'000) bytes += kPieces[random() % std::size(kPieces)];
+    if (seed % 4 == 0) bytes[150'000 + seed] = '\x1A';
+    test::WriteFile(dir.File("in.txt"), bytes);
+    auto in = LineReader::Open(dir.File("in.txt"));
+    ASSERT_TRUE(in);
+    ASSERT_EQ(CopyWithRuns(*in, "S"), CopyLineByLine(bytes, "S")) << "seed " << seed;
+  }
+}
 
 TEST(LineReader, ReadsLinesLongerThanItsBufferAndCrLfAcrossTheBufferEdge) {
   test::TempDir dir;

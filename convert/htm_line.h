@@ -1,0 +1,50 @@
+// convert/htm_line.h: one line of the HTM page, built in UTF-8 from pieces. The page is
+// made of ANSI (Windows-1251) texts, and that code page converts byte by byte, so each
+// piece converted as it is appended gives the bytes of the whole line converted at
+// once. One buffer serves every line of a page, so a line costs no allocation.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "convert/text_file.h"
+
+namespace vexil {
+
+/// Appends `ansi` (Windows-1251) to `utf8` converted to UTF-8, as AnsiToUtf8 would;
+/// runs of ASCII bytes are copied as they are.
+void AppendAnsiToUtf8(std::string& utf8, std::string_view ansi);
+
+/// The line being built and the writer it goes to.
+class HtmLine {
+ public:
+  explicit HtmLine(LineWriter& out) : out_(out) {}
+
+  /// Appends ANSI bytes, converted to UTF-8.
+  HtmLine& Ansi(std::string_view ansi) {
+    AppendAnsiToUtf8(text_, ansi);
+    return *this;
+  }
+  /// Appends bytes that are UTF-8 already (ASCII included).
+  HtmLine& Utf8(std::string_view utf8) {
+    text_.append(utf8);
+    return *this;
+  }
+  /// The bytes of the line so far, to append to in place.
+  std::string& text() { return text_; }
+  /// Writes the line with its line end and starts the next one empty.
+  void Write() {
+    out_.WriteLine(text_);
+    text_.clear();
+  }
+  /// Writes `utf8` as a line of its own (the line being built must be empty).
+  void WriteUtf8(std::string_view utf8) { out_.WriteLine(utf8); }
+  /// The writer the lines go to.
+  LineWriter& writer() { return out_; }
+
+ private:
+  LineWriter& out_;
+  std::string text_;
+};
+
+}  // namespace vexil
