@@ -8,12 +8,9 @@
 #include <string_view>
 
 #include "convert/text_file.h"
+#include "textlib/utf8.h"
 
 namespace vexil {
-
-/// Appends `ansi` (Windows-1251) to `utf8` converted to UTF-8, as AnsiToUtf8 would;
-/// runs of ASCII bytes are copied as they are.
-void AppendAnsiToUtf8(std::string& utf8, std::string_view ansi);
 
 /// The line being built and the writer it goes to.
 class HtmLine {

@@ -213,20 +213,25 @@ std::string AnsiToUtf8(std::string_view ansi) {
 
 void AnsiToUtf8(std::string_view ansi, std::string& out) {
   out.clear();
+  AppendAnsiToUtf8(out, ansi);
+}
+
+void AppendAnsiToUtf8(std::string& utf8, std::string_view ansi) {
   if (ansi.empty()) return;
   CheckedSize(ansi.size());
   const std::size_t high = NextHighByte(ansi, 0);
   if (high == ansi.size()) {
-    out.assign(ansi);
+    utf8.append(ansi);
     return;
   }
   // Room for three bytes a character and the padding of the last form, cut to the
   // bytes written.
   const auto* bytes = reinterpret_cast<const unsigned char*>(ansi.data());
-  out.resize(high + 3 * (ansi.size() - high) + 1);
-  char* const begin = out.data();
-  std::memcpy(begin, ansi.data(), high);
-  char* dest = begin + high;
+  const std::size_t start = utf8.size();
+  utf8.resize(start + high + 3 * (ansi.size() - high) + 1);
+  char* const begin = utf8.data();
+  std::memcpy(begin + start, ansi.data(), high);
+  char* dest = begin + start + high;
   for (std::size_t i = high; i < ansi.size();) {
     // Eight ASCII bytes in a row are copied as they are.
     if (i + 8 <= ansi.size()) {
@@ -243,7 +248,7 @@ void AnsiToUtf8(std::string_view ansi, std::string& out) {
     std::memcpy(dest, form.bytes, 4);
     dest += form.size;
   }
-  out.resize(static_cast<std::size_t>(dest - begin));
+  utf8.resize(static_cast<std::size_t>(dest - begin));
 }
 
 std::string Utf8ToAnsi(std::string_view utf8) {

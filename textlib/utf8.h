@@ -44,6 +44,11 @@ std::string AnsiToUtf8(std::string_view ansi);
 /// next line). `ansi` must not be a view into `out`.
 void AnsiToUtf8(std::string_view ansi, std::string& out);
 
+/// Appends `ansi` (Windows-1251) to `utf8` converted to UTF-8. Windows-1251 converts
+/// byte by byte, so pieces converted one after another give the bytes of the whole
+/// text converted at once. `ansi` must not be a view into `utf8`.
+void AppendAnsiToUtf8(std::string& utf8, std::string_view ansi);
+
 /// UTF-8 to Windows-1251; empty for malformed input.
 std::string Utf8ToAnsi(std::string_view utf8);
 
