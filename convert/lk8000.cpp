@@ -12,9 +12,10 @@ std::string Lk8000Name(std::string_view name_line) {
   return name;
 }
 
-std::string Lk8000Line(std::string_view name, const CoordTexts& coords, std::string_view comment) {
-  std::string line = "W ";
-  line += TranslitRu(name);
+void Lk8000Line(std::string_view name, const CoordTexts& coords, std::string_view comment,
+                std::string& line) {
+  line = "W ";
+  AppendTranslitRu(line, name);
   line += " A ";
   line += coords.lat;
   line += '\xBA';  // 0xBA after the latitude
@@ -22,8 +23,7 @@ std::string Lk8000Line(std::string_view name, const CoordTexts& coords, std::str
   line += coords.lon;
   line += '\xBA';  // 0xBA after the longitude
   line += "E 27-MAR-62 00:00:00 0.000000 ";  // fixed date, time and altitude
-  line += TrimView(TranslitRu(comment));
-  return line;
+  AppendTranslitRu(line, TrimView(comment));  // the same as trimming the transliteration
 }
 
 void cvTxtToLK8000(LineReader& in, LineWriter& out, NameRule name_rule) {
@@ -31,9 +31,12 @@ void cvTxtToLK8000(LineReader& in, LineWriter& out, NameRule name_rule) {
   out.WriteLine("U  1");
   BlockReader blocks(in);
   WaypointBlock block;
-  while (blocks.Next(block))
-    out.WriteLine(Lk8000Line(name_rule(block.name_line), SplitCoordLineTrimmed(block.coord_line),
-                             block.comment));
+  std::string line;
+  while (blocks.Next(block)) {
+    Lk8000Line(name_rule(block.name_line), SplitCoordLineTrimmed(block.coord_line), block.comment,
+               line);
+    out.WriteLine(line);
+  }
 }
 
 }  // namespace vexil

@@ -19,8 +19,9 @@ namespace vexil {
 std::string Lk8000Name(std::string_view name_line);
 
 /// The "W " line of one point from its name (before transliteration), its coordinate
-/// texts and its comment, without the line end.
-std::string Lk8000Line(std::string_view name, const CoordTexts& coords, std::string_view comment);
+/// texts and its comment, without the line end, into `line`.
+void Lk8000Line(std::string_view name, const CoordTexts& coords, std::string_view comment,
+                std::string& line);
 
 /// Operation 5: reads the point list from `in`, writes the LK8000 file to `out`;
 /// `name_rule` makes the name of each point.

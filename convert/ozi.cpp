@@ -12,10 +12,9 @@ void WriteOziHeader(LineWriter& out) {
   out.WriteLine("Reserved 3");
 }
 
-std::string OziRecord(std::string_view name, const CoordTexts& coords, std::string_view comment) {
-  std::string record;
-  record.reserve(name.size() + coords.lat.size() + coords.lon.size() + comment.size() + 48);
-  record += "-1,";  // number: the reader numbers the point
+void OziRecord(std::string_view name, const CoordTexts& coords, std::string_view comment,
+               std::string& record) {
+  record = "-1,";  // number: the reader numbers the point
   record += name;
   record += ',';
   record += coords.lat;
@@ -24,13 +23,18 @@ std::string OziRecord(std::string_view name, const CoordTexts& coords, std::stri
   record += ", , 0, 1, 3, 0, 65535,";  // no date, symbol, status, display, colours
   record += comment;
   record += ", 0, 0, 0.00000, -777";   // pointer, Garmin display, proximity, no altitude
-  return record;
 }
 
 std::string OziComment(std::string_view comment) {
-  std::string text(comment);
-  ReplaceAll(text, ",", " ");
-  ReplaceAll(text, "  ", " ");
+  // Commas to blanks, then every run of blanks to one blank (what replacing "  " by " "
+  // until none is left gives), in one pass.
+  std::string text;
+  text.reserve(comment.size());
+  for (const char c : comment) {
+    const char b = c == ',' ? ' ' : c;
+    if (b == ' ' && !text.empty() && text.back() == ' ') continue;
+    text += b;
+  }
   return text;
 }
 
@@ -44,9 +48,11 @@ void cvTxtToNavitel(LineReader& in, LineWriter& out, NameRule name_rule,
   WriteOziHeader(out);
   BlockReader blocks(in);
   WaypointBlock block;
+  std::string record;
   while (blocks.Next(block)) {
-    out.WriteLine(OziRecord(name_rule(block.name_line), SplitCoordLineTrimmed(block.coord_line),
-                            comment_rule(block.comment)));
+    OziRecord(name_rule(block.name_line), SplitCoordLineTrimmed(block.coord_line),
+              comment_rule(block.comment), record);
+    out.WriteLine(record);
   }
 }
 

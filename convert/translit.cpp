@@ -1,6 +1,7 @@
 // convert/translit.cpp: one table lookup per byte, one four-byte copy per rendering.
 #include "convert/translit.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -43,20 +44,57 @@ constexpr std::array<Rendering, 256> MakeRenderings() {
 
 constexpr std::array<Rendering, 256> kRenderings = MakeRenderings();
 
+// Trimming sees the same bytes before and after: every byte of 0x00 to 0x20 stays as
+// it is, and no rendering brings one in.
+constexpr bool KeepsTrimmedBytes() {
+  for (std::size_t c = 0; c < 256; ++c) {
+    const Rendering& r = kRenderings[c];
+    for (std::size_t i = 0; i < r.size; ++i) {
+      const bool trimmed = static_cast<unsigned char>(r.bytes[i]) <= 0x20;
+      if (trimmed != (c <= 0x20) || (c <= 0x20 && r.size != 1)) return false;
+    }
+  }
+  return true;
+}
+static_assert(KeepsTrimmedBytes());
+
 }  // namespace
 
 std::string TranslitRu(std::string_view s) {
-  std::size_t size = 0;
-  for (const char c : s) size += kRenderings[static_cast<unsigned char>(c)].size;
-  std::string result(size + 3, '\0');  // room for the padding of the last rendering
-  char* dest = result.data();
-  for (const char c : s) {
-    const Rendering& r = kRenderings[static_cast<unsigned char>(c)];
-    std::memcpy(dest, r.bytes, 4);
-    dest += r.size;
-  }
-  result.resize(size);
+  std::string result;
+  AppendTranslitRu(result, s);
   return result;
+}
+
+void AppendTranslitRu(std::string& text, std::string_view s) {
+  // A piece at a time, with room for four bytes a byte (the padded rendering), so that
+  // a long text never needs more than a little beyond its result.
+  constexpr std::size_t kPiece = 1024;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(s.data());
+  std::size_t size = text.size();
+  for (std::size_t from = 0; from < s.size(); from += kPiece) {
+    const std::size_t to = std::min(s.size(), from + kPiece);
+    text.resize(size + 4 * (to - from));
+    char* dest = text.data() + size;
+    for (std::size_t i = from; i < to;) {
+      // Eight ASCII bytes in a row stay as they are: no letter lies below 0x80.
+      if (i + 8 <= to) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        if ((word & 0x8080808080808080u) == 0) {
+          std::memcpy(dest, &word, 8);
+          dest += 8;
+          i += 8;
+          continue;
+        }
+      }
+      const Rendering& r = kRenderings[bytes[i++]];
+      std::memcpy(dest, r.bytes, 4);
+      dest += r.size;
+    }
+    size = static_cast<std::size_t>(dest - text.data());
+  }
+  text.resize(size);
 }
 
 }  // namespace vexil

@@ -30,7 +30,11 @@ inline constexpr std::array<std::string_view, 66> TranslitTable = {
 static_assert(TranslitAlphabet.size() == TranslitTable.size());
 
 /// `s` with every letter of TranslitAlphabet replaced by its rendering; every other
-/// byte passes unchanged.
+/// byte passes unchanged. No letter and no rendering holds a byte of 0x00 to 0x20, so
+/// transliterating and trimming may come in either order.
 std::string TranslitRu(std::string_view s);
+
+/// TranslitRu of `s` appended to `text`. `s` must not be a view into `text`.
+void AppendTranslitRu(std::string& text, std::string_view s);
 
 }  // namespace vexil
