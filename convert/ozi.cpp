@@ -28,13 +28,17 @@ void OziRecord(std::string_view name, const CoordTexts& coords, std::string_view
 std::string OziComment(std::string_view comment) {
   // Commas to blanks, then every run of blanks to one blank (what replacing "  " by " "
   // until none is left gives), in one pass.
-  std::string text;
-  text.reserve(comment.size());
+  std::string text(comment.size(), '\0');
+  char* const begin = text.data();
+  char* dest = begin;
+  bool after_blank = false;
   for (const char c : comment) {
-    const char b = c == ',' ? ' ' : c;
-    if (b == ' ' && !text.empty() && text.back() == ' ') continue;
-    text += b;
+    const bool blank = c == ' ' || c == ',';
+    if (blank && after_blank) continue;
+    *dest++ = blank ? ' ' : c;
+    after_blank = blank;
   }
+  text.resize(static_cast<std::size_t>(dest - begin));
   return text;
 }
 
