@@ -130,9 +130,8 @@ std::string_view LineReader::ReadCrLfLines(std::string_view stop) {
 
 LineWriter::LineWriter(std::string* target) : target_(target) {}
 
-LineWriter::LineWriter(int fd, std::string path) : fd_(fd), path_(std::move(path)) {
-  buffer_.reserve(kBufferSize);
-}
+LineWriter::LineWriter(int fd, std::string path)
+    : fd_(fd), path_(std::move(path)), buffer_(new char[kBufferSize]) {}
 
 std::unique_ptr<LineWriter> LineWriter::Create(const std::string& path, const FileIdentity& refused) {
   struct stat st {};
@@ -162,29 +161,41 @@ void LineWriter::Write(std::string_view bytes) {
     target_->append(bytes);
     return;
   }
-  buffer_.append(bytes);
-  if (buffer_.size() >= kBufferSize) Flush();
+  while (!bytes.empty()) {
+    const std::size_t piece = std::min(kBufferSize - used_, bytes.size());
+    std::memcpy(buffer_.get() + used_, bytes.data(), piece);
+    used_ += piece;
+    bytes.remove_prefix(piece);
+    if (used_ == kBufferSize) Flush();
+  }
 }
 
 void LineWriter::WriteLine(std::string_view line) {
-  std::string& to = target_ != nullptr ? *target_ : buffer_;
-  to.append(line).append("\r\n", 2);
-  if (target_ == nullptr && buffer_.size() >= kBufferSize) Flush();
+  if (target_ == nullptr && kBufferSize - used_ >= line.size() + 2) {
+    char* const to = buffer_.get() + used_;
+    if (!line.empty()) std::memcpy(to, line.data(), line.size());
+    to[line.size()] = '\r';
+    to[line.size() + 1] = '\n';
+    used_ += line.size() + 2;
+    return;
+  }
+  Write(line);
+  Write("\r\n");
 }
 
 void LineWriter::Flush() {
   if (fd_ < 0) return;
   std::size_t done = 0;
-  while (done < buffer_.size()) {
-    const ssize_t put = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+  while (done < used_) {
+    const ssize_t put = ::write(fd_, buffer_.get() + done, used_ - done);
     if (put < 0 && errno == EINTR) continue;
     if (put <= 0) {
-      buffer_.clear();
+      used_ = 0;
       throw IoError(path_, "write failed: " + Reason(put < 0 ? errno : ENOSPC));
     }
     done += static_cast<std::size_t>(put);
   }
-  buffer_.clear();
+  used_ = 0;
 }
 
 void LineWriter::Close() {

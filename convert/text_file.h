@@ -89,7 +89,8 @@ class LineWriter {
   int fd_ = -1;
   std::string path_;
   std::string* target_ = nullptr;
-  std::string buffer_;
+  std::unique_ptr<char[]> buffer_;  // of a file: kBufferSize bytes, `used_` of them filled
+  std::size_t used_ = 0;
 };
 
 /// Deletes a file; throws IoError when it cannot.
