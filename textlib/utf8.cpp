@@ -274,6 +274,13 @@ void Utf8ToAnsi(std::string_view utf8, std::string& out) {
       continue;
     }
     const unsigned char c0 = bytes[read++];
+    // А to я (U+0410 to U+044F), the letters of nearly every name, take two bytes and
+    // lie in Windows-1251 in one run from 0xC0 on.
+    if (read < count && ((c0 == 0xD0 && bytes[read] >= 0x90 && bytes[read] <= 0xBF) ||
+                         (c0 == 0xD1 && bytes[read] >= 0x80 && bytes[read] <= 0x8F))) {
+      out[written++] = static_cast<char>(bytes[read++] + (c0 == 0xD0 ? 0x30 : 0x70));
+      continue;
+    }
     // The forms of Utf8ToWideBuf: the lead byte alone decides the length.
     if (read == count) return out.clear();
     char16_t unit;

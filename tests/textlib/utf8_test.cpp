@@ -117,6 +117,21 @@ TEST(Utf8ToAnsi, CharactersWindows1251LacksBecomeQuestionMarks) {
   EXPECT_EQ(Utf8ToAnsi("\xEF\xBB\xBF" "x"), "?x");                  // the mark U+FEFF
 }
 
+// Every two-byte sequence, the letters А to я among them, converts as it does through
+// UTF-16, alone and between other text.
+TEST(Utf8ToAnsi, EveryTwoByteSequenceGoesAsThroughUtf16) {
+  for (int lead = 0xC0; lead <= 0xDF; ++lead)
+    for (int next = 0; next <= 0xFF; ++next) {
+      const std::string utf8{static_cast<char>(lead), static_cast<char>(next)};
+      const std::u16string wide = Utf8ToWide(utf8);
+      const std::string expected = utf8.size() == 2 && !wide.empty() ? WideToAnsi(wide) : "";
+      ASSERT_EQ(Utf8ToAnsi(utf8), expected) << lead << " " << next;
+      const std::string framed = "a" + utf8 + "b";
+      const std::u16string framed_wide = Utf8ToWide(framed);
+      ASSERT_EQ(Utf8ToAnsi(framed), framed_wide.empty() ? "" : WideToAnsi(framed_wide)) << lead << " " << next;
+    }
+}
+
 TEST(AnsiToUtf8, EveryByteRoundTrips) {
   std::string all;
   for (int c = 0; c < 256; ++c) all.push_back(static_cast<char>(c));
