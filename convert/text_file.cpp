@@ -79,7 +79,7 @@ bool LineReader::Fill() {
   }
 }
 
-bool LineReader::AtEnd() {
+bool LineReader::AtEndOfBuffer() {
   if (stopped_ || !Fill()) {
     stopped_ = true;
     return true;
@@ -89,6 +89,15 @@ bool LineReader::AtEnd() {
 }
 
 void LineReader::ReadLine(std::string& line) {
+  // The usual line: it and the byte after its CR lie in the buffer, before any 0x1A.
+  if (!stopped_ && pos_ < eot_) {
+    const char* const cr = static_cast<const char*>(std::memchr(pos_, '\r', eot_ - pos_));
+    if (cr != nullptr && cr + 1 < end_) {
+      line.assign(pos_, cr);
+      pos_ = cr[1] == '\n' ? cr + 2 : cr + 1;
+      return;
+    }
+  }
   line.clear();
   while (!AtEnd()) {
     // Copy up to the next CR or 0x1A in one piece.

@@ -40,7 +40,7 @@ class LineReader {
   /// CR LF would give. Empty when the next line is not such a line; ReadLine reads it.
   std::string_view ReadCrLfLines(std::string_view stop);
   /// True when no byte is left or the next byte is 0x1A.
-  bool AtEnd();
+  bool AtEnd() { return stopped_ || pos_ >= eot_ ? AtEndOfBuffer() : false; }
   /// Closes the file; later reads give empty lines.
   void Close();
   /// The open file's identity (invalid for memory input).
@@ -49,6 +49,7 @@ class LineReader {
  private:
   LineReader(int fd, std::string path);
   bool Fill();  // false at the end of the bytes
+  bool AtEndOfBuffer();  // AtEnd once the buffer holds no byte before 0x1A
 
   int fd_ = -1;
   std::string path_;
