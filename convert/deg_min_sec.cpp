@@ -28,6 +28,18 @@ std::int32_t TruncInt32(double value) {
   return static_cast<std::int32_t>(whole);
 }
 
+// FormatNumber of a whole number with a pattern of zeros alone: nothing to round, so
+// the digits are written as they are, padded to the pattern's length.
+void AppendWhole(std::string& text, std::int32_t value, std::size_t min_digits) {
+  char digits[16];
+  const std::int64_t magnitude = value < 0 ? -static_cast<std::int64_t>(value) : value;
+  char* const end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
+  const auto size = static_cast<std::size_t>(end - digits);
+  if (value < 0) text += '-';
+  if (size < min_digits) text.append(min_digits - size, '0');
+  text.append(digits, size);
+}
+
 }  // namespace
 
 std::string FormatDegMinSec(std::string_view deg_format, double value) {
@@ -42,7 +54,10 @@ void AppendDegMinSec(std::string& text, std::string_view deg_format, double valu
   const double minutes_value = fraction * 60;
   const std::int32_t minutes = TruncInt32(minutes_value);
   const double seconds = (fraction - minutes / 60.0) * 3600;
-  AppendNumber(text, degrees, deg_format);
+  if (deg_format.find_first_not_of('0') == std::string_view::npos)
+    AppendWhole(text, degrees, deg_format.size());
+  else
+    AppendNumber(text, degrees, deg_format);
   char minutes_text[16];
   char* const end = std::to_chars(minutes_text, minutes_text + sizeof minutes_text, minutes).ptr;
   text += ' ';
