@@ -58,6 +58,14 @@ constexpr bool KeepsTrimmedBytes() {
 }
 static_assert(KeepsTrimmedBytes());
 
+// Writes the rendering of `byte` at `dest` (four bytes, padding included); gives the
+// end of the rendering.
+inline char* PutRendering(char* dest, unsigned char byte) {
+  const Rendering& r = kRenderings[byte];
+  std::memcpy(dest, r.bytes, 4);
+  return dest + r.size;
+}
+
 }  // namespace
 
 std::string TranslitRu(std::string_view s) {
@@ -76,22 +84,20 @@ void AppendTranslitRu(std::string& text, std::string_view s) {
     const std::size_t to = std::min(s.size(), from + kPiece);
     text.resize(size + 4 * (to - from));
     char* dest = text.data() + size;
-    for (std::size_t i = from; i < to;) {
-      // Eight ASCII bytes in a row stay as they are: no letter lies below 0x80.
-      if (i + 8 <= to) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes + i, 8);
-        if ((word & 0x8080808080808080u) == 0) {
-          std::memcpy(dest, &word, 8);
-          dest += 8;
-          i += 8;
-          continue;
-        }
+    // Eight bytes at a time: ASCII stays as it is (no letter lies below 0x80), the
+    // rest goes rendering by rendering.
+    std::size_t i = from;
+    for (; i + 8 <= to; i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, bytes + i, 8);
+      if ((word & 0x8080808080808080u) == 0) {
+        std::memcpy(dest, &word, 8);
+        dest += 8;
+        continue;
       }
-      const Rendering& r = kRenderings[bytes[i++]];
-      std::memcpy(dest, r.bytes, 4);
-      dest += r.size;
+      for (std::size_t k = 0; k < 8; ++k) dest = PutRendering(dest, bytes[i + k]);
     }
+    for (; i < to; ++i) dest = PutRendering(dest, bytes[i]);
     size = static_cast<std::size_t>(dest - text.data());
   }
   text.resize(size);

@@ -2,6 +2,7 @@
 #include "textlib/utf8.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -203,6 +204,36 @@ constexpr std::array<Utf8Form, 256> MakeUtf8Forms() {
 
 constexpr std::array<Utf8Form, 256> kUtf8Forms = MakeUtf8Forms();
 
+// The same forms packed into one word each: the bytes in memory order (little-endian)
+// in the low three bytes, the count in the top byte, so that one store writes a form.
+constexpr std::array<std::uint32_t, 256> MakePackedForms() {
+  std::array<std::uint32_t, 256> packed{};
+  for (std::size_t c = 0; c < 256; ++c) {
+    const Utf8Form& f = kUtf8Forms[c];
+    packed[c] = static_cast<std::uint32_t>(static_cast<unsigned char>(f.bytes[0])) |
+                static_cast<std::uint32_t>(static_cast<unsigned char>(f.bytes[1])) << 8 |
+                static_cast<std::uint32_t>(static_cast<unsigned char>(f.bytes[2])) << 16 |
+                static_cast<std::uint32_t>(f.size) << 24;
+  }
+  return packed;
+}
+
+constexpr std::array<std::uint32_t, 256> kPackedForms = MakePackedForms();
+
+// Writes the form of `byte` at `dest` (four bytes, padding included); gives the end of
+// the form.
+inline char* PutForm(char* dest, unsigned char byte) {
+  if constexpr (std::endian::native == std::endian::little) {
+    const std::uint32_t form = kPackedForms[byte];
+    std::memcpy(dest, &form, 4);
+    return dest + (form >> 24);
+  } else {
+    const Utf8Form& form = kUtf8Forms[byte];
+    std::memcpy(dest, form.bytes, 4);
+    return dest + form.size;
+  }
+}
+
 }  // namespace
 
 std::string AnsiToUtf8(std::string_view ansi) {
@@ -232,22 +263,19 @@ void AppendAnsiToUtf8(std::string& utf8, std::string_view ansi) {
   char* const begin = utf8.data();
   std::memcpy(begin + start, ansi.data(), high);
   char* dest = begin + start + high;
-  for (std::size_t i = high; i < ansi.size();) {
-    // Eight ASCII bytes in a row are copied as they are.
-    if (i + 8 <= ansi.size()) {
-      std::uint64_t word;
-      std::memcpy(&word, bytes + i, 8);
-      if ((word & 0x8080808080808080u) == 0) {
-        std::memcpy(dest, &word, 8);
-        dest += 8;
-        i += 8;
-        continue;
-      }
+  // Eight bytes at a time: copied as they are when all are ASCII, else form by form.
+  std::size_t i = high;
+  for (; i + 8 <= ansi.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes + i, 8);
+    if ((word & 0x8080808080808080u) == 0) {
+      std::memcpy(dest, &word, 8);
+      dest += 8;
+      continue;
     }
-    const Utf8Form& form = kUtf8Forms[bytes[i++]];
-    std::memcpy(dest, form.bytes, 4);
-    dest += form.size;
+    for (std::size_t k = 0; k < 8; ++k) dest = PutForm(dest, bytes[i + k]);
   }
+  for (; i < ansi.size(); ++i) dest = PutForm(dest, bytes[i]);
   utf8.resize(static_cast<std::size_t>(dest - begin));
 }
 

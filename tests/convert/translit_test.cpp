@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
 namespace vexil {
 namespace {
 
@@ -44,6 +47,25 @@ TEST_P(TranslitRuTest, ReplacesOnlyTheTableLetters) {
   EXPECT_EQ(TranslitRu(GetParam().ansi), GetParam().latin);
 }
 INSTANTIATE_TEST_SUITE_P(Table, TranslitRuTest, testing::ValuesIn(kTranslitCases));
+
+// A long text, mostly letters with ASCII runs of every length, goes as the table says
+// byte by byte: through the eight-byte steps and the pieces of the buffer alike.
+TEST(TranslitRu, LongTextsGoByteByByteAsTheTableSays) {
+  std::mt19937 random(7);
+  std::string text;
+  for (int i = 0; i < 20000; ++i)
+    text += static_cast<char>(random() % 3 == 0 ? 0x20 + random() % 95 : 0x80 + random() % 128);
+  std::string expected;
+  for (const char c : text) {
+    const std::size_t k = TranslitAlphabet.find(c);
+    if (k == std::string_view::npos) expected += c;
+    else expected += TranslitTable[k];
+  }
+  EXPECT_EQ(TranslitRu(text), expected);
+  std::string appended = "W ";
+  AppendTranslitRu(appended, text);
+  EXPECT_EQ(appended, "W " + expected);
+}
 
 }  // namespace
 }  // namespace vexil
