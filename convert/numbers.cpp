@@ -201,7 +201,9 @@ std::string FormatNumber(double value, std::string_view pattern) {
 
 void AppendNumber(std::string& text, double value, std::string_view pattern) {
   if (!std::isfinite(value)) throw RangeError("floating point value out of range");
-  const std::size_t point = pattern.find('.');
+  std::size_t point = 0;  // the patterns are a few bytes long: a plain loop finds the "."
+  while (point < pattern.size() && pattern[point] != '.') ++point;
+  if (point == pattern.size()) point = std::string_view::npos;
   const std::size_t min_whole = point == std::string_view::npos ? pattern.size() : point;
   const std::size_t decimals = point == std::string_view::npos ? 0 : pattern.size() - point - 1;
   if (!FormatClearOfAHalf(value, min_whole, decimals, text))

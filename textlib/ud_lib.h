@@ -37,7 +37,7 @@ inline std::string_view TrimView(std::string_view s) {
   std::size_t begin = 0, end = s.size();
   while (begin < end && IsTrimmed(s[begin])) ++begin;
   while (end > begin && IsTrimmed(s[end - 1])) --end;
-  return s.substr(begin, end - begin);
+  return {s.data() + begin, end - begin};
 }
 
 namespace detail {
@@ -64,7 +64,7 @@ inline std::string_view CutToken(std::string_view& line, std::string_view separa
     line = {};
     return field;
   }
-  const std::string_view field = line.substr(0, at);
+  const std::string_view field(line.data(), at);
   line.remove_prefix(at + separator.size());
   return field;
 }

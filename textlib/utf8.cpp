@@ -291,12 +291,15 @@ void Utf8ToAnsi(std::string_view utf8, std::string& out) {
   const std::uint32_t count = CheckedSize(utf8.size());
   const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
   out.resize(utf8.size());
+  // Through a raw pointer: a store through a char pointer could otherwise change the
+  // string's own pointer, which the compiler would load again at every byte.
+  char* const dest = out.data();
   std::size_t written = 0;
   for (std::uint32_t read = 0; read < count;) {
     if (bytes[read] < 0x80) {
       // A run of ASCII bytes as it is.
       const std::size_t high = NextHighByte(utf8, read);
-      std::memcpy(out.data() + written, utf8.data() + read, high - read);
+      std::memcpy(dest + written, utf8.data() + read, high - read);
       written += high - read;
       read = static_cast<std::uint32_t>(high);
       continue;
@@ -306,7 +309,7 @@ void Utf8ToAnsi(std::string_view utf8, std::string& out) {
     // lie in Windows-1251 in one run from 0xC0 on.
     if (read < count && ((c0 == 0xD0 && bytes[read] >= 0x90 && bytes[read] <= 0xBF) ||
                          (c0 == 0xD1 && bytes[read] >= 0x80 && bytes[read] <= 0x8F))) {
-      out[written++] = static_cast<char>(bytes[read++] + (c0 == 0xD0 ? 0x30 : 0x70));
+      dest[written++] = static_cast<char>(bytes[read++] + (c0 == 0xD0 ? 0x30 : 0x70));
       continue;
     }
     // The forms of Utf8ToWideBuf: the lead byte alone decides the length.
@@ -324,10 +327,10 @@ void Utf8ToAnsi(std::string_view utf8, std::string& out) {
       unit = static_cast<char16_t>(((c0 & 0x1F) << 6) + (c1 & 0x3F));
     }
     if (unit < 0x80) {
-      out[written++] = static_cast<char>(unit);
+      dest[written++] = static_cast<char>(unit);
     } else {
       const unsigned char byte = HighByteOf(unit);
-      out[written++] = byte != 0 ? static_cast<char>(byte) : '?';
+      dest[written++] = byte != 0 ? static_cast<char>(byte) : '?';
     }
   }
   out.resize(written);
