@@ -34,8 +34,18 @@ void SkipToken(std::string_view& rest) { CutToken(rest, " "); }
 
 std::string XCTrackName(std::string_view name_line) {
   std::string name = StripFilter(name_line);
-  ReplaceAll(name, "  ", " ");
-  ReplaceAll(name, " ", "_");
+  // Runs of blanks to one blank, then blanks to "_": each run of blanks becomes one
+  // "_", in place.
+  char* const begin = name.data();
+  char* dest = begin;
+  bool after_blank = false;
+  for (const char c : std::string_view(name)) {
+    const bool blank = c == ' ';
+    if (blank && after_blank) continue;
+    *dest++ = blank ? '_' : c;
+    after_blank = blank;
+  }
+  name.resize(static_cast<std::size_t>(dest - begin));
   return name;
 }
 
