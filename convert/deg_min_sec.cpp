@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "convert/numbers.h"
@@ -29,15 +30,25 @@ std::int32_t TruncInt32(double value) {
 }
 
 // FormatNumber of a whole number with a pattern of zeros alone: nothing to round, so
-// the digits are written as they are, padded to the pattern's length.
-void AppendWhole(std::string& text, std::int32_t value, std::size_t min_digits) {
+// the digits are written as they are, padded to the pattern's length. Writes at `to`
+// (room for 32 bytes) and gives the end.
+char* PutWhole(char* to, std::int32_t value, std::size_t min_digits) {
   char digits[16];
   const std::int64_t magnitude = value < 0 ? -static_cast<std::int64_t>(value) : value;
   char* const end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
   const auto size = static_cast<std::size_t>(end - digits);
-  if (value < 0) text += '-';
-  if (size < min_digits) text.append(min_digits - size, '0');
-  text.append(digits, size);
+  if (value < 0) *to++ = '-';
+  for (std::size_t k = size; k < min_digits; ++k) *to++ = '0';
+  std::memcpy(to, digits, size);
+  return to + size;
+}
+
+// True for a pattern of 1 to 16 zeros.
+bool IsShortZeros(std::string_view pattern) {
+  if (pattern.empty() || pattern.size() > 16) return false;
+  for (const char c : pattern)
+    if (c != '0') return false;
+  return true;
 }
 
 }  // namespace
@@ -54,15 +65,18 @@ void AppendDegMinSec(std::string& text, std::string_view deg_format, double valu
   const double minutes_value = fraction * 60;
   const std::int32_t minutes = TruncInt32(minutes_value);
   const double seconds = (fraction - minutes / 60.0) * 3600;
-  if (deg_format.find_first_not_of('0') == std::string_view::npos)
-    AppendWhole(text, degrees, deg_format.size());
-  else
+  // The degrees, the minutes and the blanks after them in one piece.
+  char piece[64];
+  char* to = piece;
+  if (IsShortZeros(deg_format)) {
+    to = PutWhole(to, degrees, deg_format.size());
+  } else {
     AppendNumber(text, degrees, deg_format);
-  char minutes_text[16];
-  char* const end = std::to_chars(minutes_text, minutes_text + sizeof minutes_text, minutes).ptr;
-  text += ' ';
-  text.append(minutes_text, static_cast<std::size_t>(end - minutes_text));
-  text += ' ';
+  }
+  *to++ = ' ';
+  to = std::to_chars(to, piece + sizeof piece, minutes).ptr;
+  *to++ = ' ';
+  text.append(piece, static_cast<std::size_t>(to - piece));
   AppendNumber(text, seconds, "00.00");
 }
 
