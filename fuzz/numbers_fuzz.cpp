@@ -68,6 +68,10 @@ void CheckWritten(double value, std::string_view pattern, std::size_t whole, std
   const std::string text = vexil::FormatNumber(value, pattern);
   CheckShape(text, whole, decimals);
   if (text.size() > 400) Fail("a written number too long", text);
+  // Most values are written from the binary value; the digits of the decimal form must
+  // give the same text for every value.
+  if (text != vexil::detail::FormatByDecimalForm(value, whole, decimals))
+    Fail("the quick way and the decimal form write different texts", text);
   const double back = vexil::ReadNumber(text);
   const double half_step = 0.5 * std::pow(10.0, -static_cast<double>(decimals));
   // 18 significant digits are kept, then the pattern's decimals rounded.
