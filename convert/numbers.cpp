@@ -16,38 +16,10 @@
 namespace vexil {
 namespace {
 
+using detail::kExactIntegers;
+using detail::kExactPowers;
+
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The powers of ten that a double holds exactly.
-constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr std::uint64_t kExactIntegers = std::uint64_t{1} << 53;
-
-// The usual form, an optional "-" and 1 to 19 digits with an optional "." (no blanks,
-// no exponent), read in one sweep to the nearest double as the general way reads it.
-// False for every other text, which the general way then reads.
-bool ReadPlainDecimal(std::string_view text, double& value) {
-  const char* p = text.data();
-  const char* const end = p + text.size();
-  const bool negative = p != end && *p == '-';
-  if (negative) ++p;
-  if (end - p > 20) return false;
-  const char* point = nullptr;
-  std::uint64_t digits = 0;
-  for (const char* q = p; q != end; ++q) {
-    const unsigned digit = static_cast<unsigned char>(*q) - static_cast<unsigned>('0');
-    if (digit < 10) digits = digits * 10 + digit;
-    else if (*q == '.' && point == nullptr) point = q;
-    else return false;
-  }
-  const auto count = static_cast<std::size_t>(end - p) - (point != nullptr ? 1 : 0);
-  if (count == 0 || count > 19 || digits > kExactIntegers) return false;
-  const std::size_t decimals = point != nullptr ? static_cast<std::size_t>(end - point - 1) : 0;
-  value = static_cast<double>(digits) / kExactPowers[decimals];
-  if (negative) value = -value;
-  return true;
-}
 
 // Saturating decimal exponent of the number's first nonzero digit, for telling an
 // overflow from an underflow when from_chars finds the value out of range.
@@ -73,8 +45,9 @@ long long Magnitude(std::string_view mantissa, std::string_view exponent) {
 
 }  // namespace
 
-double ReadNumber(std::string_view text) {
-  if (double value; ReadPlainDecimal(text, value)) return value;
+namespace detail {
+
+double ReadNumberInGeneral(std::string_view text) {
   std::size_t i = 0;
   const std::size_t n = text.size();
   const auto fail = [&]() -> double { throw ConversionError(std::string(text)); };
@@ -135,6 +108,8 @@ double ReadNumber(std::string_view text) {
   return negative ? -value : value;
 }
 
+}  // namespace detail
+
 namespace {
 
 // Writes `value` rounded by its binary value when that gives the digits of rounding
@@ -156,8 +131,10 @@ bool FormatClearOfAHalf(double value, std::size_t min_whole, std::size_t decimal
   static constexpr char kPairs[] =
       "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
       "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
-  char digits[24];
-  char* const digits_end = digits + sizeof digits;
+  // Up to 13 digits end at digits + 24; the 16 bytes behind lie in the buffer too, so
+  // that the copies below move a fixed 16 bytes.
+  char digits[40] = {};
+  char* const digits_end = digits + 24;
   char* first = digits_end;
   while (rounded >= 100) {
     first -= 2;
@@ -173,18 +150,15 @@ bool FormatClearOfAHalf(double value, std::size_t min_whole, std::size_t decimal
   while (static_cast<std::size_t>(digits_end - first) < decimals + 1) *--first = '0';
   const std::size_t whole_digits = static_cast<std::size_t>(digits_end - first) - decimals;
 
-  char line[48];
+  char line[64];
   std::size_t size = 0;
   if (minus) line[size++] = '-';
-  if (whole_digits < min_whole) {
-    std::memset(line + size, '0', min_whole - whole_digits);
-    size += min_whole - whole_digits;
-  }
-  std::memcpy(line + size, first, whole_digits);
+  for (std::size_t k = whole_digits; k < min_whole; ++k) line[size++] = '0';
+  std::memcpy(line + size, first, 16);  // whole_digits, at most 13, of them count
   size += whole_digits;
   if (decimals > 0) {
     line[size++] = '.';
-    std::memcpy(line + size, first + whole_digits, decimals);
+    std::memcpy(line + size, first + whole_digits, 16);  // decimals, at most 9, of them count
     size += decimals;
   }
   text.append(line, size);

@@ -5,15 +5,59 @@
 // zero on the value's 18-significant-digit decimal form.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace vexil {
 
+namespace detail {
+
+/// The powers of ten that a double holds exactly.
+inline constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+/// Below this every integer is an exact double.
+inline constexpr std::uint64_t kExactIntegers = std::uint64_t{1} << 53;
+
+/// The usual form, an optional "-" and 1 to 19 digits with an optional "." (no blanks,
+/// no exponent), read in one sweep: digits and power of ten both exact doubles, one
+/// division gives the nearest double, as the general way reads it. False for every
+/// other text.
+inline bool ReadPlainDecimal(std::string_view text, double& value) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  const bool negative = p != end && *p == '-';
+  if (negative) ++p;
+  if (end - p > 20) return false;
+  const char* point = nullptr;
+  std::uint64_t digits = 0;
+  for (const char* q = p; q != end; ++q) {
+    const unsigned digit = static_cast<unsigned char>(*q) - static_cast<unsigned>('0');
+    if (digit < 10) digits = digits * 10 + digit;
+    else if (*q == '.' && point == nullptr) point = q;
+    else return false;
+  }
+  const auto count = static_cast<std::size_t>(end - p) - (point != nullptr ? 1 : 0);
+  if (count == 0 || count > 19 || digits > kExactIntegers) return false;
+  const std::size_t decimals = point != nullptr ? static_cast<std::size_t>(end - point - 1) : 0;
+  value = static_cast<double>(digits) / kExactPowers[decimals];
+  if (negative) value = -value;
+  return true;
+}
+
+/// ReadNumber for every text of the grammar and every other text.
+double ReadNumberInGeneral(std::string_view text);
+
+}  // namespace detail
+
 /// Reads `text` as a number; throws ConversionError naming the text when it is no
 /// number or lies beyond the range of double. A lone "." reads as 0; values too small
 /// for a double read as 0.
-double ReadNumber(std::string_view text);
+inline double ReadNumber(std::string_view text) {
+  if (double value; detail::ReadPlainDecimal(text, value)) return value;
+  return detail::ReadNumberInGeneral(text);
+}
 
 /// Writes `value` with `pattern`: the zeros before its "." are the least number of
 /// integer digits, the zeros after it the exact number of decimals. A "-" stands in

@@ -297,11 +297,18 @@ void Utf8ToAnsi(std::string_view utf8, std::string& out) {
   std::size_t written = 0;
   for (std::uint32_t read = 0; read < count;) {
     if (bytes[read] < 0x80) {
-      // A run of ASCII bytes as it is.
-      const std::size_t high = NextHighByte(utf8, read);
-      std::memcpy(dest + written, utf8.data() + read, high - read);
-      written += high - read;
-      read = static_cast<std::uint32_t>(high);
+      // ASCII as it is: eight bytes at a time while all eight are, else one.
+      if (read + 8 <= count) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + read, 8);
+        if ((word & 0x8080808080808080u) == 0) {
+          std::memcpy(dest + written, &word, 8);
+          written += 8;
+          read += 8;
+          continue;
+        }
+      }
+      dest[written++] = static_cast<char>(bytes[read++]);
       continue;
     }
     const unsigned char c0 = bytes[read++];
