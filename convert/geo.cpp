@@ -2,6 +2,7 @@
 #include "convert/geo.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "convert/deg_min_sec.h"
 #include "convert/numbers.h"
@@ -15,8 +16,34 @@ namespace {
 
 constexpr std::string_view kReportPrefix = "error coordenades:  ";
 
-// Cuts the next token off `rest` and reads it, trimmed, as a number.
-double ReadToken(std::string_view& rest) { return ReadNumber(TrimView(CutToken(rest, " "))); }
+// Cuts the next token off `rest` and reads it, trimmed, as a number. A token that is a
+// plain decimal (an optional "-", at most 19 digits, an optional ".") up to its blank or
+// the end is read in the same sweep that finds its end; any other goes through CutToken
+// and ReadNumber.
+double ReadToken(std::string_view& rest) {
+  rest = TrimView(rest);
+  const char* const begin = rest.data();
+  const char* const end = begin + rest.size();
+  const bool negative = begin != end && *begin == '-';
+  const char* const first = negative ? begin + 1 : begin;
+  const char* point = nullptr;
+  std::uint64_t digits = 0;
+  const char* q = first;
+  for (; q != end; ++q) {
+    const unsigned digit = static_cast<unsigned char>(*q) - static_cast<unsigned>('0');
+    if (digit < 10) digits = digits * 10 + digit;
+    else if (*q == '.' && point == nullptr) point = q;
+    else break;
+  }
+  const auto count = static_cast<std::size_t>(q - first) - (point != nullptr ? 1 : 0);
+  if ((q == end || *q == ' ') && count > 0 && count <= 19 && digits <= detail::kExactIntegers) {
+    const std::size_t decimals = point != nullptr ? static_cast<std::size_t>(q - point - 1) : 0;
+    const double value = static_cast<double>(digits) / detail::kExactPowers[decimals];
+    rest = q == end ? std::string_view{} : std::string_view(q + 1, static_cast<std::size_t>(end - q - 1));
+    return negative ? -value : value;
+  }
+  return ReadNumber(TrimView(CutToken(rest, " ")));
+}
 
 // Degrees, minutes and seconds cut off `rest`, as decimal degrees.
 double ReadDegMinSec(std::string_view& rest) {
