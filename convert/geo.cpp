@@ -68,8 +68,8 @@ std::string XCTrackName(std::string_view name_line) {
   bool after_blank = false;
   for (const char c : std::string_view(name)) {
     const bool blank = c == ' ';
-    if (blank && after_blank) continue;
-    *dest++ = blank ? '_' : c;
+    *dest = blank ? '_' : c;  // stored always, kept unless a blank follows a blank
+    dest += !(blank & after_blank);
     after_blank = blank;
   }
   name.resize(static_cast<std::size_t>(dest - begin));

@@ -31,11 +31,13 @@ std::string OziComment(std::string_view comment) {
   std::string text(comment.size(), '\0');
   char* const begin = text.data();
   char* dest = begin;
+  // Without branches: every byte is stored, and the position moves on unless the byte
+  // is a blank after a blank.
   bool after_blank = false;
   for (const char c : comment) {
-    const bool blank = c == ' ' || c == ',';
-    if (blank && after_blank) continue;
-    *dest++ = blank ? ' ' : c;
+    const bool blank = (c == ' ') | (c == ',');
+    *dest = blank ? ' ' : c;
+    dest += !(blank & after_blank);
     after_blank = blank;
   }
   text.resize(static_cast<std::size_t>(dest - begin));
