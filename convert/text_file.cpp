@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "textlib/errors.h"
+#include "textlib/ud_lib.h"
 
 namespace vexil {
 namespace {
@@ -121,6 +122,21 @@ void LineReader::ReadLine(std::string& line) {
     if (Fill() && *pos_ == '\n') ++pos_;
     return;
   }
+}
+
+bool LineReader::SkipLine(std::string& scratch) {
+  // The usual line, as in ReadLine: it and the byte after its CR lie in the buffer.
+  if (!stopped_ && pos_ < eot_) {
+    const char* const cr = static_cast<const char*>(std::memchr(pos_, '\r', eot_ - pos_));
+    if (cr != nullptr && cr + 1 < end_) {
+      bool empty = true;
+      for (const char* p = pos_; p != cr && empty; ++p) empty = IsTrimmed(*p);
+      pos_ = cr[1] == '\n' ? cr + 2 : cr + 1;
+      return empty;
+    }
+  }
+  ReadLine(scratch);
+  return IsEmptyLine(scratch);
 }
 
 std::string_view LineReader::ReadCrLfLines(std::string_view stop) {

@@ -34,6 +34,10 @@ class LineReader {
 
   /// Reads the next line into `line` without its line end; an empty line at the end.
   void ReadLine(std::string& line);
+  /// Reads the next line as ReadLine does, without keeping it: true when it holds
+  /// nothing but bytes 0x00 to 0x20 (an empty line). `scratch` holds a line that does
+  /// not lie whole in the buffer.
+  bool SkipLine(std::string& scratch);
   /// Reads, from the next line on, the lines that end with CR LF before the end of the
   /// buffer (and before 0x1A) and differ from `stop`, and gives them with their line
   /// ends as they stand: the bytes that reading each with ReadLine and writing it with

@@ -32,8 +32,7 @@ bool BlockReader::Next(WaypointBlock& block) {
       if (!IsEmptyLine(block.comment)) {
         do {
           if (in_.AtEnd()) break;
-          in_.ReadLine(dropped_);
-        } while (!IsEmptyLine(dropped_));
+        } while (!in_.SkipLine(dropped_));
       }
       found = true;
     }

@@ -33,7 +33,7 @@ class BlockReader {
  private:
   LineReader& in_;
   bool finished_ = false;
-  std::string dropped_;  // further comment lines, read and dropped
+  std::string dropped_;  // a further comment line that does not lie whole in the buffer
 };
 
 /// Latitude and longitude texts of a coordinate line.

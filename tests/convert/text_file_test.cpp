@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/test_files.h"
+#include "textlib/ud_lib.h"
 #include "textlib/errors.h"
 
 namespace vexil {
@@ -121,6 +122,36 @@ TEST(LineReader, CopiesGeneratedFilesWithRunsAsLineByLine) {
     auto in = LineReader::Open(dir.File("in.txt"));
     ASSERT_TRUE(in);
     ASSERT_EQ(CopyWithRuns(*in, "S"), CopyLineByLine(bytes, "S")) << "seed " << seed;
+  }
+}
+
+// Skipping tells empty lines as reading and testing them does, and leaves the reader
+// where reading would: mixed skips and reads over generated files, across the 64 KiB
+// edges, give the same lines and answers as reading every line.
+TEST(LineReader, SkipsLinesAsReadingAndTestingThemDoes) {
+  constexpr std::string_view kPieces[] = {"a", " ", "\t", "\x01", "\r\n", "\r\n", "\r", "\n"};
+  test::TempDir dir;
+  for (unsigned seed = 1; seed <= 8; ++seed) {
+    std::mt19937 random(seed);
+    std::string bytes;
+    while (bytes.size() < 200'000) bytes += kPieces[random() % std::size(kPieces)];
+    if (seed % 4 == 0) bytes[150'000 + seed] = '\x1A';
+    test::WriteFile(dir.File("in.txt"), bytes);
+    auto in = LineReader::Open(dir.File("in.txt"));
+    ASSERT_TRUE(in);
+    LineReader reference(bytes);
+    std::string line, scratch;
+    for (int k = 0; !reference.AtEnd(); ++k) {
+      ASSERT_FALSE(in->AtEnd());
+      reference.ReadLine(line);
+      if (k % 3 == 0) {
+        ASSERT_EQ(in->SkipLine(scratch), IsEmptyLine(line)) << "seed " << seed << " line " << k;
+      } else {
+        in->ReadLine(scratch);
+        ASSERT_EQ(scratch, line) << "seed " << seed << " line " << k;
+      }
+    }
+    EXPECT_TRUE(in->AtEnd());
   }
 }
 
