@@ -8,6 +8,7 @@
 
 #include "convert/convert_file.h"
 #include "convert/geo.h"
+#include "convert/htm.h"
 #include "convert/htm_line.h"
 #include "convert/htm_links.h"
 #include "convert/link_markup.h"
@@ -217,14 +218,9 @@ std::string ConsolePageTitle(std::string_view in_name) {
 }
 
 void ConsoleTxtToHtm(LineReader& in, LineWriter& out, std::string_view title) {
-  out.WriteLine("<html>");
-  out.WriteLine("<head>");
-  HtmLine line(out);
-  line.Utf8("<title> ").Ansi(title).Utf8(" </title>").Write();
-  out.WriteLine("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">");
-  out.WriteLine("<meta name=\"viewport\" content=\"width=device-width\">");
-  out.WriteLine("</head>");
+  WriteHtmHead(out, title);
   out.WriteLine("<body>");
+  HtmLine line(out);
   line.Utf8("<h3><font color=#1E90FF>").Ansi(title).Utf8("</font></h3><p>").Write();
   ShortPageWriter page(line);
   ReadPointPage(in, page);

@@ -2,7 +2,6 @@
 #include "convert/geo.h"
 
 #include <cmath>
-#include <cstdint>
 
 #include "convert/deg_min_sec.h"
 #include "convert/numbers.h"
@@ -22,25 +21,13 @@ constexpr std::string_view kReportPrefix = "error coordenades:  ";
 // and ReadNumber.
 double ReadToken(std::string_view& rest) {
   rest = TrimView(rest);
-  const char* const begin = rest.data();
-  const char* const end = begin + rest.size();
-  const bool negative = begin != end && *begin == '-';
-  const char* const first = negative ? begin + 1 : begin;
-  const char* point = nullptr;
-  std::uint64_t digits = 0;
-  const char* q = first;
-  for (; q != end; ++q) {
-    const unsigned digit = static_cast<unsigned char>(*q) - static_cast<unsigned>('0');
-    if (digit < 10) digits = digits * 10 + digit;
-    else if (*q == '.' && point == nullptr) point = q;
-    else break;
-  }
-  const auto count = static_cast<std::size_t>(q - first) - (point != nullptr ? 1 : 0);
-  if ((q == end || *q == ' ') && count > 0 && count <= 19 && digits <= detail::kExactIntegers) {
-    const std::size_t decimals = point != nullptr ? static_cast<std::size_t>(q - point - 1) : 0;
-    const double value = static_cast<double>(digits) / detail::kExactPowers[decimals];
-    rest = q == end ? std::string_view{} : std::string_view(q + 1, static_cast<std::size_t>(end - q - 1));
-    return negative ? -value : value;
+  const char* const end = rest.data() + rest.size();
+  double value = 0;
+  bool plain = false;
+  const char* const stop = detail::ScanPlainDecimal(rest.data(), end, value, plain);
+  if (plain && (stop == end || *stop == ' ')) {
+    rest.remove_prefix(static_cast<std::size_t>(stop - rest.data()) + (stop == end ? 0 : 1));
+    return value;
   }
   return ReadNumber(TrimView(CutToken(rest, " ")));
 }
@@ -61,18 +48,8 @@ void SkipToken(std::string_view& rest) { CutToken(rest, " "); }
 
 std::string XCTrackName(std::string_view name_line) {
   std::string name = StripFilter(name_line);
-  // Runs of blanks to one blank, then blanks to "_": each run of blanks becomes one
-  // "_", in place.
-  char* const begin = name.data();
-  char* dest = begin;
-  bool after_blank = false;
-  for (const char c : std::string_view(name)) {
-    const bool blank = c == ' ';
-    *dest = blank ? '_' : c;  // stored always, kept unless a blank follows a blank
-    dest += !(blank & after_blank);
-    after_blank = blank;
-  }
-  name.resize(static_cast<std::size_t>(dest - begin));
+  // Runs of blanks to one blank, then blanks to "_": each run of blanks becomes one "_".
+  FoldRuns(name, [](char c) { return c == ' '; }, '_');
   return name;
 }
 

@@ -65,16 +65,20 @@ std::string HtmPageTitle(std::string_view source_file_name) {
   return title;
 }
 
-void cvTxtToHtm(LineReader& in, LineWriter& out, const std::string& source_file_name,
-                const HtmOptions& options, FilterNames& filters) {
-  const std::string title = HtmPageTitle(source_file_name);
+void WriteHtmHead(LineWriter& out, std::string_view title) {
   out.WriteLine("<html>");
   out.WriteLine("<head>");
-  HtmLine line(out);
-  line.Utf8("<title> ").Ansi(title).Utf8(" </title>").Write();
+  HtmLine(out).Utf8("<title> ").Ansi(title).Utf8(" </title>").Write();
   out.WriteLine("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">");
   out.WriteLine("<meta name=\"viewport\" content=\"width=device-width\">");
   out.WriteLine("</head>");
+}
+
+void cvTxtToHtm(LineReader& in, LineWriter& out, const std::string& source_file_name,
+                const HtmOptions& options, FilterNames& filters) {
+  const std::string title = HtmPageTitle(source_file_name);
+  WriteHtmHead(out, title);
+  HtmLine line(out);
   out.WriteLine("");
   if (options.cFI) WriteStyleBlock(out);
   out.WriteLine("<body>");

@@ -21,6 +21,9 @@ namespace vexil {
 /// up to its first "."; empty without a dot or with a leading one. ANSI.
 std::string HtmPageTitle(std::string_view source_file_name);
 
+/// The page's first lines, from "<html>" to "</head>", with the title `title` (ANSI).
+void WriteHtmHead(LineWriter& out, std::string_view title);
+
 /// Operation 4: reads the point list from `in`, writes the page to `out`; the title
 /// comes from `source_file_name`; with cFI the filter words are collected in `filters`.
 void cvTxtToHtm(LineReader& in, LineWriter& out, const std::string& source_file_name,

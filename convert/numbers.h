@@ -20,30 +20,37 @@ inline constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e
 /// Below this every integer is an exact double.
 inline constexpr std::uint64_t kExactIntegers = std::uint64_t{1} << 53;
 
-/// The usual form, an optional "-" and 1 to 19 digits with an optional "." (no blanks,
-/// no exponent), read in one sweep: digits and power of ten both exact doubles, one
-/// division gives the nearest double, as the general way reads it. False for every
-/// other text.
-inline bool ReadPlainDecimal(std::string_view text, double& value) {
-  const char* p = text.data();
-  const char* const end = p + text.size();
-  const bool negative = p != end && *p == '-';
-  if (negative) ++p;
-  if (end - p > 20) return false;
+/// Scans the plain decimal at the front of [begin, end): an optional "-", then digits
+/// with at most one "."; gives where the scan stopped. `value` is set and `plain` true
+/// when those are 1 to 19 digits that an exact double holds: divided by an exact power
+/// of ten they give the nearest double in one rounding, as the general way reads them.
+inline const char* ScanPlainDecimal(const char* begin, const char* end, double& value, bool& plain) {
+  const bool negative = begin != end && *begin == '-';
+  const char* const first = negative ? begin + 1 : begin;
   const char* point = nullptr;
   std::uint64_t digits = 0;
-  for (const char* q = p; q != end; ++q) {
+  const char* q = first;
+  for (; q != end; ++q) {
     const unsigned digit = static_cast<unsigned char>(*q) - static_cast<unsigned>('0');
     if (digit < 10) digits = digits * 10 + digit;
     else if (*q == '.' && point == nullptr) point = q;
-    else return false;
+    else break;
   }
-  const auto count = static_cast<std::size_t>(end - p) - (point != nullptr ? 1 : 0);
-  if (count == 0 || count > 19 || digits > kExactIntegers) return false;
-  const std::size_t decimals = point != nullptr ? static_cast<std::size_t>(end - point - 1) : 0;
-  value = static_cast<double>(digits) / kExactPowers[decimals];
-  if (negative) value = -value;
-  return true;
+  const auto count = static_cast<std::size_t>(q - first) - (point != nullptr ? 1 : 0);
+  plain = count > 0 && count <= 19 && digits <= kExactIntegers;
+  if (plain) {
+    const std::size_t decimals = point != nullptr ? static_cast<std::size_t>(q - point - 1) : 0;
+    value = static_cast<double>(digits) / kExactPowers[decimals];
+    if (negative) value = -value;
+  }
+  return q;
+}
+
+/// True, with `value`, when all of `text` is such a plain decimal.
+inline bool ReadPlainDecimal(std::string_view text, double& value) {
+  bool plain = false;
+  const char* const end = text.data() + text.size();
+  return ScanPlainDecimal(text.data(), end, value, plain) == end && plain;
 }
 
 /// ReadNumber for every text of the grammar and every other text.

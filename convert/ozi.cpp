@@ -28,19 +28,8 @@ void OziRecord(std::string_view name, const CoordTexts& coords, std::string_view
 std::string OziComment(std::string_view comment) {
   // Commas to blanks, then every run of blanks to one blank (what replacing "  " by " "
   // until none is left gives), in one pass.
-  std::string text(comment.size(), '\0');
-  char* const begin = text.data();
-  char* dest = begin;
-  // Without branches: every byte is stored, and the position moves on unless the byte
-  // is a blank after a blank.
-  bool after_blank = false;
-  for (const char c : comment) {
-    const bool blank = (c == ' ') | (c == ',');
-    *dest = blank ? ' ' : c;
-    dest += !(blank & after_blank);
-    after_blank = blank;
-  }
-  text.resize(static_cast<std::size_t>(dest - begin));
+  std::string text(comment);
+  FoldRuns(text, [](char c) { return c == ' ' || c == ','; }, ' ');
   return text;
 }
 

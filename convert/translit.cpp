@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "textlib/ud_lib.h"
+
 namespace vexil {
 namespace {
 
@@ -84,20 +86,8 @@ void AppendTranslitRu(std::string& text, std::string_view s) {
     const std::size_t to = std::min(s.size(), from + kPiece);
     text.resize(size + 4 * (to - from));
     char* dest = text.data() + size;
-    // Eight bytes at a time: ASCII stays as it is (no letter lies below 0x80), the
-    // rest goes rendering by rendering.
-    std::size_t i = from;
-    for (; i + 8 <= to; i += 8) {
-      std::uint64_t word;
-      std::memcpy(&word, bytes + i, 8);
-      if ((word & 0x8080808080808080u) == 0) {
-        std::memcpy(dest, &word, 8);
-        dest += 8;
-        continue;
-      }
-      for (std::size_t k = 0; k < 8; ++k) dest = PutRendering(dest, bytes[i + k]);
-    }
-    for (; i < to; ++i) dest = PutRendering(dest, bytes[i]);
+    // ASCII stays as it is: no letter lies below 0x80.
+    dest = MapBytesKeepingAscii(bytes + from, to - from, dest, PutRendering);
     size = static_cast<std::size_t>(dest - text.data());
   }
   text.resize(size);

@@ -2,6 +2,8 @@
 // Every routine works byte by byte and keeps no state.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -67,6 +69,44 @@ inline std::string_view CutToken(std::string_view& line, std::string_view separa
   const std::string_view field(line.data(), at);
   line.remove_prefix(at + separator.size());
   return field;
+}
+
+/// Writes at `dest` what `put(dest, byte)` writes for each of the `size` bytes at
+/// `bytes`, `put` giving the new end, and gives the end. `put` must keep every ASCII
+/// byte as it is: eight ASCII bytes in a row are copied at once.
+template <class Put>
+char* MapBytesKeepingAscii(const unsigned char* bytes, std::size_t size, char* dest, Put put) {
+  std::size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes + i, 8);
+    if ((word & 0x8080808080808080u) == 0) {
+      std::memcpy(dest, &word, 8);
+      dest += 8;
+      continue;
+    }
+    for (std::size_t k = 0; k < 8; ++k) dest = put(dest, bytes[i + k]);
+  }
+  for (; i < size; ++i) dest = put(dest, bytes[i]);
+  return dest;
+}
+
+/// Turns every run of bytes for which `in_run` holds into the one byte `replacement`,
+/// in place, in one pass without branches: every byte is stored, and the position moves
+/// on unless the byte continues a run.
+template <class InRun>
+void FoldRuns(std::string& s, InRun in_run, char replacement) {
+  char* const begin = s.data();
+  char* dest = begin;
+  bool after = false;
+  for (std::size_t i = 0, size = s.size(); i < size; ++i) {
+    const char c = begin[i];
+    const bool run = in_run(c);
+    *dest = run ? replacement : c;
+    dest += !(run & after);
+    after = run;
+  }
+  s.resize(static_cast<std::size_t>(dest - begin));
 }
 
 /// `s` without the bytes 0x00 to 0x20 at both ends, as a string.

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "textlib/errors.h"
+#include "textlib/ud_lib.h"
 
 namespace vexil {
 namespace {
@@ -263,19 +264,7 @@ void AppendAnsiToUtf8(std::string& utf8, std::string_view ansi) {
   char* const begin = utf8.data();
   std::memcpy(begin + start, ansi.data(), high);
   char* dest = begin + start + high;
-  // Eight bytes at a time: copied as they are when all are ASCII, else form by form.
-  std::size_t i = high;
-  for (; i + 8 <= ansi.size(); i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes + i, 8);
-    if ((word & 0x8080808080808080u) == 0) {
-      std::memcpy(dest, &word, 8);
-      dest += 8;
-      continue;
-    }
-    for (std::size_t k = 0; k < 8; ++k) dest = PutForm(dest, bytes[i + k]);
-  }
-  for (; i < ansi.size(); ++i) dest = PutForm(dest, bytes[i]);
+  dest = MapBytesKeepingAscii(bytes + high, ansi.size() - high, dest, PutForm);
   utf8.resize(static_cast<std::size_t>(dest - begin));
 }
 

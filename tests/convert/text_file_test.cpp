@@ -108,16 +108,24 @@ TEST_P(ReadCrLfLinesTest, GivesTheFirstRunAndCopiesAsLineByLine) {
 }
 INSTANTIATE_TEST_SUITE_P(Table, ReadCrLfLinesTest, testing::ValuesIn(kCrLfCases));
 
+// 200 KB of the pieces in an order of the seed, every fourth seed with a 0x1A past the
+// second buffer edge.
+template <std::size_t N>
+std::string GeneratedBytes(const std::string_view (&pieces)[N], unsigned seed) {
+  std::mt19937 random(seed);
+  std::string bytes;
+  while (bytes.size() < 200'000) bytes += pieces[random() % N];
+  if (seed % 4 == 0) bytes[150'000 + seed] = '\x1A';
+  return bytes;
+}
+
 TEST(LineReader, CopiesGeneratedFilesWithRunsAsLineByLine) {
   // Short lines of few bytes, CR, LF and stop lines around and across the 64 KiB edges
   // of the file reader's buffer.
   constexpr std::string_view kPieces[] = {"a", "bc", "\r\n", "\r\n", "\r\n", "\r", "\n", "S\r\n", "\r\nS"};
   test::TempDir dir;
   for (unsigned seed = 1; seed <= 12; ++seed) {
-    std::mt19937 random(seed);
-    std::string bytes;
-    while (bytes.size() < 200'000) bytes += kPieces[random() % std::size(kPieces)];
-    if (seed % 4 == 0) bytes[150'000 + seed] = '\x1A';
+    const std::string bytes = GeneratedBytes(kPieces, seed);
     test::WriteFile(dir.File("in.txt"), bytes);
     auto in = LineReader::Open(dir.File("in.txt"));
     ASSERT_TRUE(in);
@@ -132,10 +140,7 @@ TEST(LineReader, SkipsLinesAsReadingAndTestingThemDoes) {
   constexpr std::string_view kPieces[] = {"a", " ", "\t", "\x01", "\r\n", "\r\n", "\r", "\n"};
   test::TempDir dir;
   for (unsigned seed = 1; seed <= 8; ++seed) {
-    std::mt19937 random(seed);
-    std::string bytes;
-    while (bytes.size() < 200'000) bytes += kPieces[random() % std::size(kPieces)];
-    if (seed % 4 == 0) bytes[150'000 + seed] = '\x1A';
+    const std::string bytes = GeneratedBytes(kPieces, seed);
     test::WriteFile(dir.File("in.txt"), bytes);
     auto in = LineReader::Open(dir.File("in.txt"));
     ASSERT_TRUE(in);
