@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
 #include <cmath>
 #include <string>
 #include <system_error>
@@ -16,7 +15,6 @@
 namespace vexil {
 namespace {
 
-using detail::kExactIntegers;
 using detail::kExactPowers;
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -55,16 +53,13 @@ double ReadNumberInGeneral(std::string_view text) {
   bool negative = false;
   if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   const std::size_t mantissa_begin = i;
-  // The digits as an integer (meaningful up to 19 of them) and how many follow the ".".
-  std::size_t digits = 0, decimals = 0;
-  std::uint64_t digit_value = 0;
-  while (i < n && IsDigit(text[i])) digit_value = digit_value * 10 + (text[i++] - '0'), ++digits;
+  std::size_t digits = 0;
+  while (i < n && IsDigit(text[i])) ++i, ++digits;
   bool point = false;
   if (i < n && text[i] == '.') {
     point = true;
     ++i;
-    while (i < n && IsDigit(text[i])) digit_value = digit_value * 10 + (text[i++] - '0'), ++decimals;
-    digits += decimals;
+    while (i < n && IsDigit(text[i])) ++i, ++digits;
   }
   const std::size_t mantissa_end = i;
   if (digits == 0 && !point) return fail();
@@ -84,14 +79,10 @@ double ReadNumberInGeneral(std::string_view text) {
   const std::string_view mantissa = text.substr(mantissa_begin, mantissa_end - mantissa_begin);
   if (digits == 0) return negative ? -0.0 : 0.0;  // a lone "." (exponent or not) is zero
 
-  // Without an exponent, digits that an exact double holds, divided by an exact power
-  // of ten, give the nearest double in one rounding.
+  // Without an exponent, a mantissa of plain digits reads as the quick way reads it.
   double value = 0;
-  if (exponent_end == mantissa_end && digits <= 19 && digit_value <= kExactIntegers &&
-      decimals < std::size(kExactPowers)) {
-    value = static_cast<double>(digit_value) / kExactPowers[decimals];
+  if (exponent_end == mantissa_end && ReadPlainDecimal(mantissa, value))
     return negative ? -value : value;
-  }
 
   // from_chars takes no "+", and its own reading of a sign is not needed: the
   // magnitude is read from the mantissa on and the sign applied afterwards.
