@@ -20,12 +20,16 @@ std::string ShortestText(double value) {
   return std::string(text, result.ptr);
 }
 
+[[noreturn, gnu::noinline]] void ThrowOutOfIntegerRange(double value) {
+  throw RangeError("whole degrees of " + ShortestText(value) + " out of the integer range");
+}
+
 // `value` truncated toward zero as a 32-bit signed integer.
-std::int32_t TruncInt32(double value) {
+inline std::int32_t TruncInt32(double value) {
   const double whole = std::trunc(value);
   if (!(whole >= std::numeric_limits<std::int32_t>::min() &&
         whole <= std::numeric_limits<std::int32_t>::max()))
-    throw RangeError("whole degrees of " + ShortestText(value) + " out of the integer range");
+    ThrowOutOfIntegerRange(value);
   return static_cast<std::int32_t>(whole);
 }
 
@@ -66,7 +70,7 @@ void AppendDegMinSec(std::string& text, std::string_view deg_format, double valu
   const std::int32_t minutes = TruncInt32(minutes_value);
   const double seconds = (fraction - minutes / 60.0) * 3600;
   // The degrees, the minutes and the blanks after them in one piece.
-  char piece[64];
+  char piece[96];
   char* to = piece;
   if (IsShortZeros(deg_format)) {
     to = PutWhole(to, degrees, deg_format.size());
@@ -76,6 +80,11 @@ void AppendDegMinSec(std::string& text, std::string_view deg_format, double valu
   *to++ = ' ';
   to = std::to_chars(to, piece + sizeof piece, minutes).ptr;
   *to++ = ' ';
+  // The seconds with the pattern "00.00", in the same piece when the quick way writes them.
+  if (const char* const end = detail::PutNumber(to, seconds, 2, 2)) {
+    text.append(piece, static_cast<std::size_t>(end - piece));
+    return;
+  }
   text.append(piece, static_cast<std::size_t>(to - piece));
   AppendNumber(text, seconds, "00.00");
 }

@@ -15,18 +15,26 @@ namespace {
 
 constexpr std::string_view kReportPrefix = "error coordenades:  ";
 
+// The blanks (bytes 0x00 to 0x20) at the front of `rest` skipped. The cuts below skip
+// only the front: what is left behind the last field is trimmed by whoever reads it.
+const char* SkipBlanks(const char* p, const char* end) {
+  while (p != end && static_cast<unsigned char>(*p) <= 0x20) ++p;
+  return p;
+}
+
 // Cuts the next token off `rest` and reads it, trimmed, as a number. A token that is a
 // plain decimal (an optional "-", at most 19 digits, an optional ".") up to its blank or
 // the end is read in the same sweep that finds its end; any other goes through CutToken
 // and ReadNumber.
 double ReadToken(std::string_view& rest) {
-  rest = TrimView(rest);
   const char* const end = rest.data() + rest.size();
+  const char* const first = SkipBlanks(rest.data(), end);
   double value = 0;
   bool plain = false;
-  const char* const stop = detail::ScanPlainDecimal(rest.data(), end, value, plain);
+  const char* const stop = detail::ScanPlainDecimal(first, end, value, plain);
   if (plain && (stop == end || *stop == ' ')) {
-    rest.remove_prefix(static_cast<std::size_t>(stop - rest.data()) + (stop == end ? 0 : 1));
+    const char* const next = stop == end ? end : stop + 1;
+    rest = {next, static_cast<std::size_t>(end - next)};
     return value;
   }
   return ReadNumber(TrimView(CutToken(rest, " ")));
@@ -42,7 +50,30 @@ double ReadDegMinSec(std::string_view& rest) {
   return value;
 }
 
-void SkipToken(std::string_view& rest) { CutToken(rest, " "); }
+// Cuts the next token off `rest` as CutToken does, unread.
+void SkipToken(std::string_view& rest) {
+  const char* const end = rest.data() + rest.size();
+  const char* p = SkipBlanks(rest.data(), end);
+  while (p != end && *p != ' ') ++p;
+  if (p != end) ++p;
+  rest = {p, static_cast<std::size_t>(end - p)};
+}
+
+// Appends "LAT LON", each with the pattern "00.000000": in one piece when the quick way
+// writes both.
+void AppendCoordinates(std::string& text, double lat, double lon) {
+  char piece[2 * detail::kNumberRoom + 8];
+  if (char* const middle = detail::PutNumber(piece, lat, 2, 6)) {
+    *middle = ' ';
+    if (const char* const end = detail::PutNumber(middle + 1, lon, 2, 6)) {
+      text.append(piece, static_cast<std::size_t>(end - piece));
+      return;
+    }
+  }
+  AppendNumber(text, lat, "00.000000");
+  text += ' ';
+  AppendNumber(text, lon, "00.000000");
+}
 
 }  // namespace
 
@@ -70,7 +101,7 @@ void cvTxtToXCTrack(LineReader& in, LineWriter& out, UserChannel& channel, NameR
   WaypointBlock block;
   std::string line, utf8;
   while (blocks.Next(block)) {
-    const CoordTexts coords = SplitCoordLine(block.coord_line);
+    const CoordViews coords = SplitCoordViews(block.coord_line);
     double lat = 0, lon = 0;
     try {
       lat = ReadNumber(coords.lat);
@@ -91,27 +122,27 @@ void cvTxtToXCTrack(LineReader& in, LineWriter& out, UserChannel& channel, NameR
 }
 
 void cvXCTrackToTxt(LineReader& in, LineWriter& out) {
-  std::string line, text;
-  in.ReadLine(line);  // XCTrack's header
+  std::string scratch, record;
+  in.ReadLine(scratch);  // XCTrack's header
   do {
-    in.ReadLine(line);
-    std::string_view rest = TrimView(line);
-    Utf8ToAnsi(CutToken(rest, " "), text);
-    out.WriteLine(text);
+    std::string_view rest = TrimView(in.ReadLineView(scratch));
+    // The name line goes out before the coordinates are read: a failure there keeps it.
+    record.clear();
+    AppendUtf8ToAnsi(record, CutToken(rest, " "));
+    out.WriteLine(record);
     SkipToken(rest);  // latitude letter
     const double lat = ReadDegMinSec(rest);
     SkipToken(rest);  // longitude letter
     const double lon = ReadDegMinSec(rest);
     SkipToken(rest);  // altitude
-    // Numbers are ASCII, which the UTF-8 conversion keeps as it is.
-    text.clear();
-    AppendNumber(text, lat, "00.000000");
-    text += ' ';
-    AppendNumber(text, lon, "00.000000");
-    out.WriteLine(text);
-    Utf8ToAnsi(TrimView(rest), text);
-    out.WriteLine(text);
-    out.WriteLine("");
+    // The coordinate line, the comment and the empty line in one piece; numbers are
+    // ASCII, which the UTF-8 conversion keeps as it is.
+    record.clear();
+    AppendCoordinates(record, lat, lon);
+    record += "\r\n";
+    AppendUtf8ToAnsi(record, TrimView(rest));
+    record += "\r\n\r\n";
+    out.Write(record);
   } while (!in.AtEnd());
 }
 

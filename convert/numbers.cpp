@@ -99,64 +99,61 @@ double ReadNumberInGeneral(std::string_view text) {
   return negative ? -value : value;
 }
 
-}  // namespace detail
-
-namespace {
-
 // Writes `value` rounded by its binary value when that gives the digits of rounding
 // its 18-digit decimal form: the scaled value stays below 1e12, where the product's
 // rounding and the decimal form's both lie within 2e-4 of it, and lies at least 1e-3
-// away from a half. Appends to `text`; false otherwise.
-bool FormatClearOfAHalf(double value, std::size_t min_whole, std::size_t decimals, std::string& text) {
-  if (decimals > 9 || min_whole > 20) return false;
+// away from a half.
+char* PutNumber(char* to, double value, std::size_t min_whole, std::size_t decimals) {
+  if (decimals > 9 || min_whole > 20) return nullptr;
   const double scaled = std::fabs(value) * kExactPowers[decimals];
-  if (!(scaled < 1e12)) return false;
+  if (!(scaled < 1e12)) return nullptr;
   const auto below = static_cast<std::uint64_t>(scaled);  // the floor: scaled is not negative
   const double fraction = scaled - static_cast<double>(below);
-  if (std::fabs(fraction - 0.5) < 1e-3) return false;
+  if (std::fabs(fraction - 0.5) < 1e-3) return nullptr;
   std::uint64_t rounded = below + (fraction > 0.5 ? 1 : 0);
   const bool minus = std::signbit(value) && rounded != 0;
 
-  // The digits, written from the last one back two at a time, at least one of them
-  // before the point.
+  // Written from the last digit back, two at a time: the decimals, the ".", then the
+  // whole digits, at least one and at least `min_whole` of them, then the sign.
   static constexpr char kPairs[] =
       "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
       "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
-  // Up to 13 digits end at digits + 24; the 16 bytes behind lie in the buffer too, so
-  // that the copies below move a fixed 16 bytes.
-  char digits[40] = {};
-  char* const digits_end = digits + 24;
-  char* first = digits_end;
+  // 9 decimals, the ".", 20 whole digits and the sign at most end at buffer + 40; the
+  // 32 bytes from the first of them on lie in the buffer, so one copy of a fixed size
+  // moves them.
+  char buffer[72];
+  char* const end = buffer + 40;
+  char* p = end;
+  std::size_t left = decimals;
+  for (; left >= 2; left -= 2) {
+    p -= 2;
+    std::memcpy(p, kPairs + 2 * (rounded % 100), 2);
+    rounded /= 100;
+  }
+  if (left == 1) {
+    *--p = static_cast<char>('0' + rounded % 10);
+    rounded /= 10;
+  }
+  if (decimals > 0) *--p = '.';
+  char* const point = p;
   while (rounded >= 100) {
-    first -= 2;
-    std::memcpy(first, kPairs + 2 * (rounded % 100), 2);
+    p -= 2;
+    std::memcpy(p, kPairs + 2 * (rounded % 100), 2);
     rounded /= 100;
   }
   if (rounded >= 10) {
-    first -= 2;
-    std::memcpy(first, kPairs + 2 * rounded, 2);
+    p -= 2;
+    std::memcpy(p, kPairs + 2 * rounded, 2);
   } else {
-    *--first = static_cast<char>('0' + rounded);
+    *--p = static_cast<char>('0' + rounded);
   }
-  while (static_cast<std::size_t>(digits_end - first) < decimals + 1) *--first = '0';
-  const std::size_t whole_digits = static_cast<std::size_t>(digits_end - first) - decimals;
-
-  char line[64];
-  std::size_t size = 0;
-  if (minus) line[size++] = '-';
-  for (std::size_t k = whole_digits; k < min_whole; ++k) line[size++] = '0';
-  std::memcpy(line + size, first, 16);  // whole_digits, at most 13, of them count
-  size += whole_digits;
-  if (decimals > 0) {
-    line[size++] = '.';
-    std::memcpy(line + size, first + whole_digits, 16);  // decimals, at most 9, of them count
-    size += decimals;
-  }
-  text.append(line, size);
-  return true;
+  while (static_cast<std::size_t>(point - p) < min_whole) *--p = '0';
+  if (minus) *--p = '-';
+  std::memcpy(to, p, 32);
+  return to + (end - p);
 }
 
-}  // namespace
+}  // namespace detail
 
 std::string FormatNumber(double value, std::string_view pattern) {
   std::string text;
@@ -171,7 +168,10 @@ void AppendNumber(std::string& text, double value, std::string_view pattern) {
   if (point == pattern.size()) point = std::string_view::npos;
   const std::size_t min_whole = point == std::string_view::npos ? pattern.size() : point;
   const std::size_t decimals = point == std::string_view::npos ? 0 : pattern.size() - point - 1;
-  if (!FormatClearOfAHalf(value, min_whole, decimals, text))
+  char piece[detail::kNumberRoom];
+  if (const char* const end = detail::PutNumber(piece, value, min_whole, decimals))
+    text.append(piece, static_cast<std::size_t>(end - piece));
+  else
     text += detail::FormatByDecimalForm(value, min_whole, decimals);
 }
 

@@ -30,11 +30,13 @@ inline const char* ScanPlainDecimal(const char* begin, const char* end, double& 
   const char* point = nullptr;
   std::uint64_t digits = 0;
   const char* q = first;
-  for (; q != end; ++q) {
-    const unsigned digit = static_cast<unsigned char>(*q) - static_cast<unsigned>('0');
-    if (digit < 10) digits = digits * 10 + digit;
-    else if (*q == '.' && point == nullptr) point = q;
-    else break;
+  // The digits before the ".", then the "." and the digits after it.
+  for (unsigned digit; q != end && (digit = static_cast<unsigned char>(*q) - unsigned{'0'}) < 10; ++q)
+    digits = digits * 10 + digit;
+  if (q != end && *q == '.') {
+    point = q++;
+    for (unsigned digit; q != end && (digit = static_cast<unsigned char>(*q) - unsigned{'0'}) < 10; ++q)
+      digits = digits * 10 + digit;
   }
   const auto count = static_cast<std::size_t>(q - first) - (point != nullptr ? 1 : 0);
   plain = count > 0 && count <= 19 && digits <= kExactIntegers;
@@ -75,6 +77,15 @@ std::string FormatNumber(double value, std::string_view pattern);
 void AppendNumber(std::string& text, double value, std::string_view pattern);
 
 namespace detail {
+/// The room that PutNumber needs at `to`.
+inline constexpr std::size_t kNumberRoom = 32;
+
+/// Writes at `to` (kNumberRoom bytes of room) what FormatNumber writes with `min_whole`
+/// integer digits and `decimals` decimals, and gives the end, when the value lies
+/// clear of a half of its last decimal and below 1e12 once scaled; null otherwise
+/// (infinity and NaN included), with nothing of use written.
+char* PutNumber(char* to, double value, std::size_t min_whole, std::size_t decimals);
+
 /// FormatNumber by the digits of the 18-digit decimal form alone, for every value: the
 /// way it takes for values close to a half of the last decimal. Kept apart so that the
 /// tests can hold the quick way against it.

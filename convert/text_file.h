@@ -7,6 +7,7 @@
 
 #include <sys/types.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,20 @@ class LineReader {
 
   /// Reads the next line into `line` without its line end; an empty line at the end.
   void ReadLine(std::string& line);
+  /// Reads the next line as ReadLine does and gives it: a view into the buffer when it
+  /// lies whole in it, else `scratch` holding it. Valid until the next read.
+  std::string_view ReadLineView(std::string& scratch) {
+    if (!stopped_ && pos_ < eot_) {
+      const auto* cr = static_cast<const char*>(std::memchr(pos_, '\r', static_cast<std::size_t>(eot_ - pos_)));
+      if (cr != nullptr && cr + 1 < end_) {
+        const std::string_view line(pos_, static_cast<std::size_t>(cr - pos_));
+        pos_ = cr[1] == '\n' ? cr + 2 : cr + 1;
+        return line;
+      }
+    }
+    ReadLine(scratch);
+    return scratch;
+  }
   /// Reads the next line as ReadLine does, without keeping it: true when it holds
   /// nothing but bytes 0x00 to 0x20 (an empty line). `scratch` holds a line that does
   /// not lie whole in the buffer.

@@ -43,10 +43,8 @@ bool BlockReader::Next(WaypointBlock& block) {
 }
 
 CoordTexts SplitCoordLine(std::string_view coord_line) {
-  CoordTexts texts;
-  CutToken(coord_line, texts.lat, " ");
-  texts.lon.assign(coord_line);
-  return texts;
+  const CoordViews views = SplitCoordViews(coord_line);
+  return {std::string(views.lat), std::string(views.lon)};
 }
 
 CoordTexts SplitCoordLineTrimmed(std::string_view coord_line) {
@@ -80,9 +78,19 @@ void ReadPointPage(LineReader& in, PointPageSink& sink) {
 std::string StripFilter(std::string_view s) {
   std::size_t open, close;
   if (!FindFilterGroup(s, open, close)) return Trim(s);
-  std::string rest(s.substr(0, open));
-  rest.append(s.substr(close + 1));
-  return Trim(rest);
+  // The text before the group and the text after it, trimmed as one text: the front
+  // of the first piece (or of the second when the first is all blanks), the back of
+  // the second (or of the first when the second is all blanks).
+  std::string_view before = s.substr(0, open), after = s.substr(close + 1);
+  before = TrimFront(before);
+  if (before.empty()) after = TrimFront(after);
+  after = TrimBack(after);
+  if (after.empty()) before = TrimBack(before);
+  std::string rest;
+  rest.reserve(before.size() + after.size());
+  rest.append(before);
+  rest.append(after);
+  return rest;
 }
 
 std::string ExtractFilter(std::string_view s) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "convert/text_file.h"
+#include "textlib/ud_lib.h"
 
 namespace vexil {
 
@@ -44,6 +45,19 @@ struct CoordTexts {
 
 /// Cuts a coordinate line at its first blank (0x20 only).
 CoordTexts SplitCoordLine(std::string_view coord_line);
+
+/// The texts of SplitCoordLine as views into `coord_line`.
+struct CoordViews {
+  std::string_view lat;
+  std::string_view lon;
+};
+
+inline CoordViews SplitCoordViews(std::string_view coord_line) {
+  CoordViews views;
+  views.lat = CutToken(coord_line, " ");
+  views.lon = coord_line;
+  return views;
+}
 
 /// SplitCoordLine with both texts trimmed (operations 3, 4 and 5).
 CoordTexts SplitCoordLineTrimmed(std::string_view coord_line);

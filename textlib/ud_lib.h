@@ -34,6 +34,20 @@ void CutToken(std::string_view& line, std::string& field, std::string_view separ
 /// True for the bytes that trimming removes: 0x00 to 0x20.
 constexpr bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= 0x20; }
 
+/// `s` without the bytes 0x00 to 0x20 at its front.
+inline std::string_view TrimFront(std::string_view s) {
+  std::size_t begin = 0;
+  while (begin < s.size() && IsTrimmed(s[begin])) ++begin;
+  return s.substr(begin);
+}
+
+/// `s` without the bytes 0x00 to 0x20 at its back.
+inline std::string_view TrimBack(std::string_view s) {
+  std::size_t end = s.size();
+  while (end > 0 && IsTrimmed(s[end - 1])) --end;
+  return s.substr(0, end);
+}
+
 /// `s` without the bytes 0x00 to 0x20 at both ends.
 inline std::string_view TrimView(std::string_view s) {
   std::size_t begin = 0, end = s.size();

@@ -33,7 +33,7 @@ constexpr std::array<char16_t, 128> kCp1251High = {
 };
 
 // The byte of a character above U+007F, or 0 when Windows-1251 lacks it.
-unsigned char HighByteOf(char16_t unit) {
+constexpr unsigned char HighByteOf(char16_t unit) {
   if (unit >= 0x0410 && unit <= 0x044F) return static_cast<unsigned char>(unit - 0x0410 + 0xC0);
   for (std::size_t i = 0; i < 64; ++i)
     if (kCp1251High[i] == unit) return static_cast<unsigned char>(0x80 + i);
@@ -276,16 +276,41 @@ std::string Utf8ToAnsi(std::string_view utf8) {
 
 void Utf8ToAnsi(std::string_view utf8, std::string& out) {
   out.clear();
+  AppendUtf8ToAnsi(out, utf8);
+}
+
+namespace {
+
+// The Windows-1251 byte of every two-byte form, by its eleven payload bits: the
+// character itself below U+0080 (the overlong forms), its byte above, "?" where the
+// code page lacks it.
+constexpr std::array<unsigned char, 2048> MakeTwoByteForms() {
+  std::array<unsigned char, 2048> bytes{};
+  for (std::size_t unit = 0; unit < bytes.size(); ++unit) {
+    const unsigned char high = HighByteOf(static_cast<char16_t>(unit));
+    bytes[unit] = unit < 0x80 ? static_cast<unsigned char>(unit) : high != 0 ? high : '?';
+  }
+  return bytes;
+}
+
+constexpr std::array<unsigned char, 2048> kTwoByteForms = MakeTwoByteForms();
+
+}  // namespace
+
+void AppendUtf8ToAnsi(std::string& ansi, std::string_view utf8) {
   if (utf8.empty()) return;
   const std::uint32_t count = CheckedSize(utf8.size());
   const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
-  out.resize(utf8.size());
+  const std::size_t start = ansi.size();
+  ansi.resize(start + utf8.size());
   // Through a raw pointer: a store through a char pointer could otherwise change the
   // string's own pointer, which the compiler would load again at every byte.
-  char* const dest = out.data();
+  char* const dest = ansi.data() + start;
+  const auto malformed = [&] { ansi.resize(start); };
   std::size_t written = 0;
   for (std::uint32_t read = 0; read < count;) {
-    if (bytes[read] < 0x80) {
+    const unsigned char c0 = bytes[read];
+    if (c0 < 0x80) {
       // ASCII as it is: eight bytes at a time while all eight are, else one.
       if (read + 8 <= count) {
         std::uint64_t word;
@@ -297,31 +322,24 @@ void Utf8ToAnsi(std::string_view utf8, std::string& out) {
           continue;
         }
       }
-      dest[written++] = static_cast<char>(bytes[read++]);
-      continue;
-    }
-    const unsigned char c0 = bytes[read++];
-    // А to я (U+0410 to U+044F), the letters of nearly every name, take two bytes and
-    // lie in Windows-1251 in one run from 0xC0 on.
-    if (read < count && ((c0 == 0xD0 && bytes[read] >= 0x90 && bytes[read] <= 0xBF) ||
-                         (c0 == 0xD1 && bytes[read] >= 0x80 && bytes[read] <= 0x8F))) {
-      dest[written++] = static_cast<char>(bytes[read++] + (c0 == 0xD0 ? 0x30 : 0x70));
+      dest[written++] = static_cast<char>(c0);
+      ++read;
       continue;
     }
     // The forms of Utf8ToWideBuf: the lead byte alone decides the length.
-    if (read == count) return out.clear();
-    char16_t unit;
-    if (c0 & 0x20) {
-      const unsigned char c1 = bytes[read++];
-      if (!IsContinuation(c1) || read == count) return out.clear();
-      const unsigned char c2 = bytes[read++];
-      if (!IsContinuation(c2)) return out.clear();
-      unit = static_cast<char16_t>(((c0 & 0x0F) << 12) + ((c1 & 0x3F) << 6) + (c2 & 0x3F));
-    } else {
-      const unsigned char c1 = bytes[read++];
-      if (!IsContinuation(c1)) return out.clear();
-      unit = static_cast<char16_t>(((c0 & 0x1F) << 6) + (c1 & 0x3F));
+    if (read + 1 == count) return malformed();
+    const unsigned char c1 = bytes[read + 1];
+    if (!IsContinuation(c1)) return malformed();
+    if (!(c0 & 0x20)) {
+      dest[written++] = static_cast<char>(kTwoByteForms[((c0 & 0x1Fu) << 6) | (c1 & 0x3Fu)]);
+      read += 2;
+      continue;
     }
+    if (read + 2 == count) return malformed();
+    const unsigned char c2 = bytes[read + 2];
+    if (!IsContinuation(c2)) return malformed();
+    const auto unit = static_cast<char16_t>(((c0 & 0x0F) << 12) + ((c1 & 0x3F) << 6) + (c2 & 0x3F));
+    read += 3;
     if (unit < 0x80) {
       dest[written++] = static_cast<char>(unit);
     } else {
@@ -329,7 +347,7 @@ void Utf8ToAnsi(std::string_view utf8, std::string& out) {
       dest[written++] = byte != 0 ? static_cast<char>(byte) : '?';
     }
   }
-  out.resize(written);
+  ansi.resize(start + written);
 }
 
 }  // namespace vexil

@@ -55,4 +55,8 @@ std::string Utf8ToAnsi(std::string_view utf8);
 /// UTF-8 to Windows-1251 into `out`, as the one above. `utf8` must not be a view into `out`.
 void Utf8ToAnsi(std::string_view utf8, std::string& out);
 
+/// Appends `utf8` to `ansi` converted to Windows-1251; appends nothing for malformed
+/// input. `utf8` must not be a view into `ansi`.
+void AppendUtf8ToAnsi(std::string& ansi, std::string_view utf8);
+
 }  // namespace vexil

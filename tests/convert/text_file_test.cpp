@@ -133,10 +133,11 @@ TEST(LineReader, CopiesGeneratedFilesWithRunsAsLineByLine) {
   }
 }
 
-// Skipping tells empty lines as reading and testing them does, and leaves the reader
-// where reading would: mixed skips and reads over generated files, across the 64 KiB
-// edges, give the same lines and answers as reading every line.
-TEST(LineReader, SkipsLinesAsReadingAndTestingThemDoes) {
+// Skipping tells empty lines as reading and testing them does, and reading a line as
+// a view gives the line that reading it gives; both leave the reader where reading
+// would: mixed skips, views and reads over generated files, across the 64 KiB edges,
+// give the same lines and answers as reading every line.
+TEST(LineReader, SkipsAndViewsLinesAsReadingThemDoes) {
   constexpr std::string_view kPieces[] = {"a", " ", "\t", "\x01", "\r\n", "\r\n", "\r", "\n"};
   test::TempDir dir;
   for (unsigned seed = 1; seed <= 8; ++seed) {
@@ -151,6 +152,8 @@ TEST(LineReader, SkipsLinesAsReadingAndTestingThemDoes) {
       reference.ReadLine(line);
       if (k % 3 == 0) {
         ASSERT_EQ(in->SkipLine(scratch), IsEmptyLine(line)) << "seed " << seed << " line " << k;
+      } else if (k % 3 == 1) {
+        ASSERT_EQ(in->ReadLineView(scratch), line) << "seed " << seed << " line " << k;
       } else {
         in->ReadLine(scratch);
         ASSERT_EQ(scratch, line) << "seed " << seed << " line " << k;

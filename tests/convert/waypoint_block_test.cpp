@@ -97,6 +97,11 @@ constexpr FilterCase kFilterCases[] = {
     {"Ridge <N> <S>", "Ridge  <S>", "N"},
     {"  Ridge north \t", "Ridge north", ""},
     {"Ridge < N  NW >", "Ridge", "N  NW"},
+    // Blanks on both sides of the group: trimmed as one text.
+    {"  <N>  Ridge\t", "Ridge", "N"},
+    {" \t <N> \t ", "", "N"},
+    {"\tRidge  <N>  ", "Ridge", "N"},
+    {" Ri <N> dge ", "Ri  dge", "N"},
 };
 class FilterGroupTest : public testing::TestWithParam<FilterCase> {};
 TEST_P(FilterGroupTest, StripsAndExtractsTheFirstGroup) {

@@ -140,6 +140,10 @@ TEST(Trim, RemovesControlBytesAndBlanksOnly) {
   EXPECT_EQ(Trim(std::string_view("\0\x1F \x7F x\xA0 \r\n", 10)), "\x7F x\xA0");
   EXPECT_TRUE(IsEmptyLine(" \t\r\x01"));
   EXPECT_FALSE(IsEmptyLine(" \xA0 "));
+  EXPECT_EQ(TrimFront(" \t x \r"), "x \r");
+  EXPECT_EQ(TrimBack(" \t x \r"), " \t x");
+  EXPECT_EQ(TrimFront(" \x01 "), "");
+  EXPECT_EQ(TrimBack(" \x01 "), "");
 }
 
 }  // namespace

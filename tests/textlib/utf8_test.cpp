@@ -117,10 +117,10 @@ TEST(Utf8ToAnsi, CharactersWindows1251LacksBecomeQuestionMarks) {
   EXPECT_EQ(Utf8ToAnsi("\xEF\xBB\xBF" "x"), "?x");                  // the mark U+FEFF
 }
 
-// Every two-byte sequence, the letters А to я among them, converts as it does through
-// UTF-16, alone and between other text.
+// Every two-byte sequence, the letters А to я among them and the continuation bytes
+// taken as leads, converts as it does through UTF-16, alone and between other text.
 TEST(Utf8ToAnsi, EveryTwoByteSequenceGoesAsThroughUtf16) {
-  for (int lead = 0xC0; lead <= 0xDF; ++lead)
+  for (int lead = 0x80; lead <= 0xDF; ++lead)
     for (int next = 0; next <= 0xFF; ++next) {
       const std::string utf8{static_cast<char>(lead), static_cast<char>(next)};
       const std::u16string wide = Utf8ToWide(utf8);
@@ -130,6 +130,17 @@ TEST(Utf8ToAnsi, EveryTwoByteSequenceGoesAsThroughUtf16) {
       const std::u16string framed_wide = Utf8ToWide(framed);
       ASSERT_EQ(Utf8ToAnsi(framed), framed_wide.empty() ? "" : WideToAnsi(framed_wide)) << lead << " " << next;
     }
+}
+
+TEST(AppendUtf8ToAnsi, AppendsAndLeavesTheTextAsItWasForMalformedInput) {
+  std::string text = "x";
+  AppendUtf8ToAnsi(text, "\xD0\x9F\xD1\x80 \xE2\x82\xAC");  // Пр €
+  EXPECT_EQ(text, "x\xCF\xF0 \x88");
+  for (const std::string_view malformed : {"a\xD0", "a\xE2\x82", "\xD0" "a", "\xE2\x82" "a"}) {
+    std::string kept = "keep";
+    AppendUtf8ToAnsi(kept, malformed);
+    EXPECT_EQ(kept, "keep") << malformed;
+  }
 }
 
 TEST(AnsiToUtf8, EveryByteRoundTrips) {
