@@ -47,6 +47,18 @@ char* PutWhole(char* to, std::int32_t value, std::size_t min_digits) {
   return to + size;
 }
 
+// The minutes in decimal: a "-" when negative, then the digits. The fraction of a
+// degree is below 1 in size, so they lie within -59 and 59; larger ones go the long way.
+char* PutMinutes(char* to, std::int32_t minutes) {
+  if (minutes < 0) *to++ = '-';
+  const std::uint32_t size =
+      minutes < 0 ? 0u - static_cast<std::uint32_t>(minutes) : static_cast<std::uint32_t>(minutes);
+  if (size >= 100) return std::to_chars(to, to + 16, size).ptr;
+  if (size >= 10) *to++ = static_cast<char>('0' + size / 10);
+  *to++ = static_cast<char>('0' + size % 10);
+  return to;
+}
+
 // True for a pattern of 1 to 16 zeros.
 bool IsShortZeros(std::string_view pattern) {
   if (pattern.empty() || pattern.size() > 16) return false;
@@ -78,7 +90,7 @@ void AppendDegMinSec(std::string& text, std::string_view deg_format, double valu
     AppendNumber(text, degrees, deg_format);
   }
   *to++ = ' ';
-  to = std::to_chars(to, piece + sizeof piece, minutes).ptr;
+  to = PutMinutes(to, minutes);
   *to++ = ' ';
   // The seconds with the pattern "00.00", in the same piece when the quick way writes them.
   if (const char* const end = detail::PutNumber(to, seconds, 2, 2)) {

@@ -86,20 +86,23 @@ std::string XCTrackName(std::string_view name_line) {
 
 void XCTrackLine(std::string_view name, double lat, double lon, std::string_view comment,
                  std::string& line) {
-  line.assign(name);
+  // Windows-1251 converts byte by byte, so the name and the comment are converted on
+  // their own and the ASCII between them goes as it is.
+  line.clear();
+  AppendAnsiToUtf8(line, name);
   line += "    N ";
   AppendDegMinSec(line, "00", lat);
   line += "    E ";
   AppendDegMinSec(line, "000", lon);
   line += "   0  ";  // altitude
-  line += TrimView(comment);
+  AppendAnsiToUtf8(line, TrimView(comment));
 }
 
 void cvTxtToXCTrack(LineReader& in, LineWriter& out, UserChannel& channel, NameRule name_rule) {
   out.WriteLine(AnsiToUtf8("$FormatGEO"));
   BlockReader blocks(in);
   WaypointBlock block;
-  std::string line, utf8;
+  std::string line;
   while (blocks.Next(block)) {
     const CoordViews coords = SplitCoordViews(block.coord_line);
     double lat = 0, lon = 0;
@@ -116,8 +119,7 @@ void cvTxtToXCTrack(LineReader& in, LineWriter& out, UserChannel& channel, NameR
     }
     if (lat == 0) continue;  // the reported points, and every point on latitude 0
     XCTrackLine(name_rule(block.name_line), lat, lon, block.comment, line);
-    AnsiToUtf8(line, utf8);
-    out.WriteLine(utf8);
+    out.WriteLine(line);
   }
 }
 

@@ -19,7 +19,7 @@ namespace vexil {
 /// The engine's GEO name: StripFilter, runs of blanks to one blank, blanks to "_".
 std::string XCTrackName(std::string_view name_line);
 
-/// The point line of the GEO file (ANSI, before the conversion to UTF-8), into `line`.
+/// The point line of the GEO file, in UTF-8, into `line`; `name` and `comment` are ANSI.
 void XCTrackLine(std::string_view name, double lat, double lon, std::string_view comment,
                  std::string& line);
 
