@@ -15,48 +15,58 @@ namespace {
 
 constexpr std::string_view kReportPrefix = "error coordenades:  ";
 
-// The blanks (bytes 0x00 to 0x20) at the front of `rest` skipped. The cuts below skip
-// only the front: what is left behind the last field is trimmed by whoever reads it.
-const char* SkipBlanks(const char* p, const char* end) {
+// The fields of an export line are read through a cursor `p` on the line, whose end
+// is `end`. The cuts skip only the blanks (bytes 0x00 to 0x20) in front of a field: what
+// is left behind the last field is trimmed by whoever reads it, as CutToken trims it.
+inline const char* SkipBlanks(const char* p, const char* end) {
   while (p != end && static_cast<unsigned char>(*p) <= 0x20) ++p;
   return p;
 }
 
-// Cuts the next token off `rest` and reads it, trimmed, as a number. A token that is a
-// plain decimal (an optional "-", at most 19 digits, an optional ".") up to its blank or
-// the end is read in the same sweep that finds its end; any other goes through CutToken
-// and ReadNumber.
-double ReadToken(std::string_view& rest) {
-  const char* const end = rest.data() + rest.size();
-  const char* const first = SkipBlanks(rest.data(), end);
+// A token that is no plain decimal, read the general way: CutToken, then ReadNumber.
+[[gnu::noinline]] double ReadTokenInGeneral(const char*& p, const char* end) {
+  std::string_view rest(p, static_cast<std::size_t>(end - p));
+  const double value = ReadNumber(TrimView(CutToken(rest, " ")));
+  p = rest.empty() ? end : rest.data();
+  return value;
+}
+
+// Cuts the next token off and reads it, trimmed, as a number. A token that is a plain
+// decimal (an optional "-", at most 19 digits, an optional ".") up to its blank or the
+// end is read in the same sweep that finds its end.
+[[gnu::always_inline]] inline double ReadToken(const char*& p, const char* end) {
+  const char* const first = SkipBlanks(p, end);
   double value = 0;
   bool plain = false;
   const char* const stop = detail::ScanPlainDecimal(first, end, value, plain);
   if (plain && (stop == end || *stop == ' ')) {
-    const char* const next = stop == end ? end : stop + 1;
-    rest = {next, static_cast<std::size_t>(end - next)};
+    p = stop == end ? end : stop + 1;
     return value;
   }
-  return ReadNumber(TrimView(CutToken(rest, " ")));
+  return ReadTokenInGeneral(p, end);
 }
 
-// Degrees, minutes and seconds cut off `rest`, as decimal degrees.
-double ReadDegMinSec(std::string_view& rest) {
-  const double degrees = ReadToken(rest);
-  const double minutes = ReadToken(rest);
-  const double seconds = ReadToken(rest);
+[[noreturn, gnu::noinline]] void ThrowCoordinateOverflow() {
+  throw RangeError("floating point overflow in a coordinate");
+}
+
+// Degrees, minutes and seconds cut off, as decimal degrees.
+[[gnu::always_inline]] inline double ReadDegMinSec(const char*& p, const char* end) {
+  const double degrees = ReadToken(p, end);
+  const double minutes = ReadToken(p, end);
+  const double seconds = ReadToken(p, end);
   const double value = degrees + minutes / 60 + seconds / 3600;
-  if (!std::isfinite(value)) throw RangeError("floating point overflow in a coordinate");
+  if (!std::isfinite(value)) ThrowCoordinateOverflow();
   return value;
 }
 
-// Cuts the next token off `rest` as CutToken does, unread.
-void SkipToken(std::string_view& rest) {
-  const char* const end = rest.data() + rest.size();
-  const char* p = SkipBlanks(rest.data(), end);
-  while (p != end && *p != ' ') ++p;
-  if (p != end) ++p;
-  rest = {p, static_cast<std::size_t>(end - p)};
+// Cuts the next token off as CutToken does, unread; gives it.
+inline std::string_view CutField(const char*& p, const char* end) {
+  const char* const first = SkipBlanks(p, end);
+  const char* q = first;
+  while (q != end && *q != ' ') ++q;
+  p = q == end ? end : q + 1;
+  return {first, static_cast<std::size_t>(q - first)};
 }
 
 // Appends "LAT LON", each with the pattern "00.000000": in one piece when the quick way
@@ -127,22 +137,24 @@ void cvXCTrackToTxt(LineReader& in, LineWriter& out) {
   std::string scratch, record;
   in.ReadLine(scratch);  // XCTrack's header
   do {
-    std::string_view rest = TrimView(in.ReadLineView(scratch));
+    const std::string_view line = TrimView(in.ReadLineView(scratch));
+    const char* p = line.data();
+    const char* const end = p + line.size();
     // The name line goes out before the coordinates are read: a failure there keeps it.
     record.clear();
-    AppendUtf8ToAnsi(record, CutToken(rest, " "));
+    AppendUtf8ToAnsi(record, CutField(p, end));
     out.WriteLine(record);
-    SkipToken(rest);  // latitude letter
-    const double lat = ReadDegMinSec(rest);
-    SkipToken(rest);  // longitude letter
-    const double lon = ReadDegMinSec(rest);
-    SkipToken(rest);  // altitude
+    CutField(p, end);  // latitude letter
+    const double lat = ReadDegMinSec(p, end);
+    CutField(p, end);  // longitude letter
+    const double lon = ReadDegMinSec(p, end);
+    CutField(p, end);  // altitude
     // The coordinate line, the comment and the empty line in one piece; numbers are
     // ASCII, which the UTF-8 conversion keeps as it is.
     record.clear();
     AppendCoordinates(record, lat, lon);
     record += "\r\n";
-    AppendUtf8ToAnsi(record, TrimView(rest));
+    AppendUtf8ToAnsi(record, TrimView({p, static_cast<std::size_t>(end - p)}));
     record += "\r\n\r\n";
     out.Write(record);
   } while (!in.AtEnd());

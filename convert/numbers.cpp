@@ -99,6 +99,26 @@ double ReadNumberInGeneral(std::string_view text) {
   return negative ? -value : value;
 }
 
+constexpr std::uint64_t kPowersOfTen[] = {1,         10,         100,         1000,         10000,
+                                          100000,    1000000,    10000000,    100000000,    1000000000,
+                                          10000000000, 100000000000, 1000000000000};
+
+constexpr char kPairs[] =
+    "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
+    "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+
+// Writes the `count` last digits of `value` (zeros in front where it has fewer) before
+// `end`, two at a time from the last one back.
+template <class Unsigned>
+inline void PutDigitsBack(char* end, Unsigned value, std::size_t count) {
+  for (; count >= 2; count -= 2) {
+    end -= 2;
+    std::memcpy(end, kPairs + 2 * (value % 100), 2);
+    value /= 100;
+  }
+  if (count == 1) end[-1] = static_cast<char>('0' + value % 10);
+}
+
 // Writes `value` rounded by its binary value when that gives the digits of rounding
 // its 18-digit decimal form: the scaled value stays below 1e12, where the product's
 // rounding and the decimal form's both lie within 2e-4 of it, and lies at least 1e-3
@@ -113,44 +133,38 @@ char* PutNumber(char* to, double value, std::size_t min_whole, std::size_t decim
   std::uint64_t rounded = below + (fraction > 0.5 ? 1 : 0);
   const bool minus = std::signbit(value) && rounded != 0;
 
-  // Written from the last digit back, two at a time: the decimals, the ".", then the
-  // whole digits, at least one and at least `min_whole` of them, then the sign.
-  static constexpr char kPairs[] =
-      "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
-      "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
-  // 9 decimals, the ".", 20 whole digits and the sign at most end at buffer + 40; the
-  // 32 bytes from the first of them on lie in the buffer, so one copy of a fixed size
-  // moves them.
-  char buffer[72];
-  char* const end = buffer + 40;
-  char* p = end;
-  std::size_t left = decimals;
-  for (; left >= 2; left -= 2) {
-    p -= 2;
-    std::memcpy(p, kPairs + 2 * (rounded % 100), 2);
-    rounded /= 100;
-  }
-  if (left == 1) {
-    *--p = static_cast<char>('0' + rounded % 10);
-    rounded /= 10;
-  }
-  if (decimals > 0) *--p = '.';
-  char* const point = p;
-  while (rounded >= 100) {
-    p -= 2;
-    std::memcpy(p, kPairs + 2 * (rounded % 100), 2);
-    rounded /= 100;
-  }
-  if (rounded >= 10) {
-    p -= 2;
-    std::memcpy(p, kPairs + 2 * rounded, 2);
+  // The whole part and the decimals apart; the six decimals of every coordinate and the
+  // two of every second by constant divisors.
+  std::uint64_t whole = 0, part = 0;
+  if (decimals == 6) {
+    whole = rounded / 1000000;
+    part = rounded % 1000000;
+  } else if (decimals == 2) {
+    whole = rounded / 100;
+    part = rounded % 100;
   } else {
-    *--p = static_cast<char>('0' + rounded);
+    whole = rounded / kPowersOfTen[decimals];
+    part = rounded % kPowersOfTen[decimals];
   }
-  while (static_cast<std::size_t>(point - p) < min_whole) *--p = '0';
-  if (minus) *--p = '-';
-  std::memcpy(to, p, 32);
-  return to + (end - p);
+  std::size_t whole_digits = 1;
+  while (whole_digits < 12 && whole >= kPowersOfTen[whole_digits]) ++whole_digits;
+
+  // Written straight into `to`, each run of digits from its last digit back, two at a
+  // time: the sign, the zeros up to `min_whole`, the whole digits, the ".", the decimals.
+  char* q = to;
+  if (minus) *q++ = '-';
+  for (std::size_t k = whole_digits; k < min_whole; ++k) *q++ = '0';
+  q += whole_digits;
+  // 32-bit arithmetic where the digits fit, as the decimals always do (at most nine).
+  if (whole <= 0xFFFFFFFFu) PutDigitsBack(q, static_cast<std::uint32_t>(whole), whole_digits);
+  else PutDigitsBack(q, whole, whole_digits);
+  if (decimals > 0) {
+    *q++ = '.';
+    q += decimals;
+    if (decimals == 6) PutDigitsBack(q, static_cast<std::uint32_t>(part), 6);
+    else PutDigitsBack(q, static_cast<std::uint32_t>(part), decimals);
+  }
+  return q;
 }
 
 }  // namespace detail

@@ -16,8 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!result.reports.empty()) vexil::fuzz::Fail("the scan told the user something", result.reports);
   // At most four lines per latitude mark: name, coordinates, description, empty line.
   // A name or description may also hold a CR LF of its own, since the UTF-8 reader
-  // decodes overlong forms, and overlapping marks repeat a text in several points. Every
-  // form of LF ends with the byte 0x8A: only without one does each CR LF end a line.
+  // decodes overlong forms, and overlapping marks repeat a text in several points. A CR
+  // in the input ends its line, so a CR inside a text comes from a longer form, and
+  // every such form ends with the byte 0x8D: only without one does each CR LF end a line.
   std::size_t marks = 0;
   for (std::size_t at = input.find("lat=\""); at != std::string_view::npos; at = input.find("lat=\"", at + 1))
     ++marks;
@@ -25,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t at = result.output.find("\r\n"); at != std::string::npos;
        at = result.output.find("\r\n", at + 2))
     ++lines;
-  if (input.find('\x8A') == std::string_view::npos && lines > 4 * marks)
+  if (input.find('\x8D') == std::string_view::npos && lines > 4 * marks)
     vexil::fuzz::Fail("more lines than the latitude marks give", result.output);
   return 0;
 }

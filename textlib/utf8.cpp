@@ -42,9 +42,12 @@ constexpr unsigned char HighByteOf(char16_t unit) {
 
 constexpr bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
-std::uint32_t CheckedSize(std::size_t size) {
-  if (size >= std::numeric_limits<std::uint32_t>::max() / 3)
-    throw RangeError("text of " + std::to_string(size) + " units is too long to convert");
+[[noreturn, gnu::noinline]] void ThrowTooLong(std::size_t size) {
+  throw RangeError("text of " + std::to_string(size) + " units is too long to convert");
+}
+
+inline std::uint32_t CheckedSize(std::size_t size) {
+  if (size >= std::numeric_limits<std::uint32_t>::max() / 3) ThrowTooLong(size);
   return static_cast<std::uint32_t>(size);
 }
 
@@ -297,57 +300,85 @@ constexpr std::array<unsigned char, 2048> kTwoByteForms = MakeTwoByteForms();
 
 }  // namespace
 
-void AppendUtf8ToAnsi(std::string& ansi, std::string_view utf8) {
-  if (utf8.empty()) return;
-  const std::uint32_t count = CheckedSize(utf8.size());
-  const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
-  const std::size_t start = ansi.size();
-  ansi.resize(start + utf8.size());
-  // Through a raw pointer: a store through a char pointer could otherwise change the
-  // string's own pointer, which the compiler would load again at every byte.
-  char* const dest = ansi.data() + start;
-  const auto malformed = [&] { ansi.resize(start); };
-  std::size_t written = 0;
-  for (std::uint32_t read = 0; read < count;) {
-    const unsigned char c0 = bytes[read];
-    if (c0 < 0x80) {
-      // ASCII as it is: eight bytes at a time while all eight are, else one.
-      if (read + 8 <= count) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes + read, 8);
-        if ((word & 0x8080808080808080u) == 0) {
-          std::memcpy(dest + written, &word, 8);
-          written += 8;
-          read += 8;
-          continue;
-        }
+namespace {
+
+constexpr std::size_t kMalformed = ~std::size_t{0};
+
+// Converts the `count` bytes at `src` into `dest` (room for `count` bytes); gives the
+// number of bytes written, or kMalformed.
+std::size_t Utf8ToAnsiBytes(const unsigned char* src, std::size_t count, char* dest) {
+  const unsigned char* const end = src + count;
+  char* const begin = dest;
+  while (src != end) {
+    if (end - src >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, src, 8);
+      // Eight ASCII bytes as they are.
+      if ((word & 0x8080808080808080u) == 0) {
+        std::memcpy(dest, &word, 8);
+        dest += 8;
+        src += 8;
+        continue;
       }
-      dest[written++] = static_cast<char>(c0);
-      ++read;
+      // Four two-byte forms in a row (leads 110xxxxx, continuations 10xxxxxx), the
+      // letters of most Cyrillic words.
+      if (std::endian::native == std::endian::little &&
+          (word & 0xC0E0C0E0C0E0C0E0u) == 0x80C080C080C080C0u) {
+        for (int k = 0; k < 4; ++k)
+          dest[k] = static_cast<char>(kTwoByteForms[((src[2 * k] & 0x1Fu) << 6) | (src[2 * k + 1] & 0x3Fu)]);
+        dest += 4;
+        src += 8;
+        continue;
+      }
+    }
+    const unsigned char c0 = *src;
+    if (c0 < 0x80) {
+      *dest++ = static_cast<char>(c0);
+      ++src;
       continue;
     }
     // The forms of Utf8ToWideBuf: the lead byte alone decides the length.
-    if (read + 1 == count) return malformed();
-    const unsigned char c1 = bytes[read + 1];
-    if (!IsContinuation(c1)) return malformed();
+    if (end - src < 2) return kMalformed;
+    const unsigned char c1 = src[1];
+    if (!IsContinuation(c1)) return kMalformed;
     if (!(c0 & 0x20)) {
-      dest[written++] = static_cast<char>(kTwoByteForms[((c0 & 0x1Fu) << 6) | (c1 & 0x3Fu)]);
-      read += 2;
+      *dest++ = static_cast<char>(kTwoByteForms[((c0 & 0x1Fu) << 6) | (c1 & 0x3Fu)]);
+      src += 2;
       continue;
     }
-    if (read + 2 == count) return malformed();
-    const unsigned char c2 = bytes[read + 2];
-    if (!IsContinuation(c2)) return malformed();
+    if (end - src < 3) return kMalformed;
+    const unsigned char c2 = src[2];
+    if (!IsContinuation(c2)) return kMalformed;
     const auto unit = static_cast<char16_t>(((c0 & 0x0F) << 12) + ((c1 & 0x3F) << 6) + (c2 & 0x3F));
-    read += 3;
+    src += 3;
     if (unit < 0x80) {
-      dest[written++] = static_cast<char>(unit);
+      *dest++ = static_cast<char>(unit);
     } else {
       const unsigned char byte = HighByteOf(unit);
-      dest[written++] = byte != 0 ? static_cast<char>(byte) : '?';
+      *dest++ = byte != 0 ? static_cast<char>(byte) : '?';
     }
   }
-  ansi.resize(start + written);
+  return static_cast<std::size_t>(dest - begin);
+}
+
+}  // namespace
+
+void AppendUtf8ToAnsi(std::string& ansi, std::string_view utf8) {
+  if (utf8.empty()) return;
+  CheckedSize(utf8.size());
+  const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
+  // A short text is converted on the stack and appended; a long one in place.
+  constexpr std::size_t kShort = 256;
+  if (utf8.size() <= kShort) {
+    char piece[kShort];
+    const std::size_t written = Utf8ToAnsiBytes(bytes, utf8.size(), piece);
+    if (written != kMalformed) ansi.append(piece, written);
+    return;
+  }
+  const std::size_t start = ansi.size();
+  ansi.resize(start + utf8.size());
+  const std::size_t written = Utf8ToAnsiBytes(bytes, utf8.size(), ansi.data() + start);
+  ansi.resize(written == kMalformed ? start : start + written);
 }
 
 }  // namespace vexil

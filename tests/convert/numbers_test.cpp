@@ -135,7 +135,8 @@ TEST(FormatNumber, WritesEveryDigitOfTheLargestDouble) {
 // give the same text on every side of each limit.
 TEST(FormatNumber, TheQuickWayWritesWhatTheDecimalFormGives) {
   struct Pattern { std::string_view text; std::size_t min_whole, decimals; };
-  const Pattern kPatterns[] = {{"00.000000", 2, 6}, {"00.00", 2, 2}, {"00", 2, 0}, {"000", 3, 0}};
+  const Pattern kPatterns[] = {{"00.000000", 2, 6}, {"00.00", 2, 2}, {"00", 2, 0}, {"000", 3, 0},
+                               {"0.0", 1, 1}, {"0.000", 1, 3}, {"0000.000000000", 4, 9}};
   std::mt19937_64 random(20261215);
   std::uniform_real_distribution<double> spread(-1.0, 1.0);
   std::vector<double> values;
