@@ -24,31 +24,33 @@ std::string ShortestText(double value) {
   throw RangeError("whole degrees of " + ShortestText(value) + " out of the integer range");
 }
 
-// `value` truncated toward zero as a 32-bit signed integer.
+// `value` truncated toward zero as a 32-bit signed integer. Its whole part lies in the
+// range exactly when the value lies strictly between the range's ends widened by one;
+// the conversion then truncates by itself.
 inline std::int32_t TruncInt32(double value) {
-  const double whole = std::trunc(value);
-  if (!(whole >= std::numeric_limits<std::int32_t>::min() &&
-        whole <= std::numeric_limits<std::int32_t>::max()))
-    ThrowOutOfIntegerRange(value);
-  return static_cast<std::int32_t>(whole);
+  constexpr double kBelow = static_cast<double>(std::numeric_limits<std::int32_t>::min()) - 1;
+  constexpr double kAbove = static_cast<double>(std::numeric_limits<std::int32_t>::max()) + 1;
+  if (!(value > kBelow && value < kAbove)) ThrowOutOfIntegerRange(value);
+  return static_cast<std::int32_t>(value);
 }
 
 // FormatNumber of a whole number with a pattern of zeros alone: nothing to round, so
 // the digits are written as they are, padded to the pattern's length. Writes at `to`
 // (room for 32 bytes) and gives the end.
 char* PutWhole(char* to, std::int32_t value, std::size_t min_digits) {
-  char digits[16];
-  const std::int64_t magnitude = value < 0 ? -static_cast<std::int64_t>(value) : value;
-  char* const end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
-  const auto size = static_cast<std::size_t>(end - digits);
+  std::uint32_t magnitude =
+      value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+  std::size_t size = 1;
+  for (std::uint32_t rest = magnitude; rest >= 10; rest /= 10) ++size;
   if (value < 0) *to++ = '-';
   for (std::size_t k = size; k < min_digits; ++k) *to++ = '0';
-  std::memcpy(to, digits, size);
-  return to + size;
+  char* const end = to + size;
+  for (char* q = end; q != to; magnitude /= 10) *--q = static_cast<char>('0' + magnitude % 10);
+  return end;
 }
 
-// The minutes in decimal: a "-" when negative, then the digits. The fraction of a
-// degree is below 1 in size, so they lie within -59 and 59; larger ones go the long way.
+// The minutes in decimal: a "-" when negative, then the digits. They lie within -60 and
+// 60 (see SplitDegMinSec); larger ones would go the long way.
 char* PutMinutes(char* to, std::int32_t minutes) {
   if (minutes < 0) *to++ = '-';
   const std::uint32_t size =
@@ -75,30 +77,51 @@ std::string FormatDegMinSec(std::string_view deg_format, double value) {
   return text;
 }
 
-void AppendDegMinSec(std::string& text, std::string_view deg_format, double value) {
+namespace {
+
+// The parts of `value`: whole degrees and minutes truncated toward zero, the seconds
+// left. The fraction of a degree lies below 1 in size, so the minutes lie within -60
+// and 60 and the seconds below 7200 in size.
+struct Parts {
+  std::int32_t degrees;
+  std::int32_t minutes;
+  double seconds;
+};
+
+Parts SplitDegMinSec(double value) {
   const std::int32_t degrees = TruncInt32(value);
   const double fraction = value - degrees;
-  const double minutes_value = fraction * 60;
-  const std::int32_t minutes = TruncInt32(minutes_value);
-  const double seconds = (fraction - minutes / 60.0) * 3600;
-  // The degrees, the minutes and the blanks after them in one piece.
-  char piece[96];
-  char* to = piece;
+  const std::int32_t minutes = TruncInt32(fraction * 60);
+  return {degrees, minutes, (fraction - minutes / 60.0) * 3600};
+}
+
+// " MINUTES SECONDS" after the degrees, the seconds with the pattern "00.00".
+char* PutMinSec(char* to, const Parts& parts) {
+  *to++ = ' ';
+  to = PutMinutes(to, parts.minutes);
+  *to++ = ' ';
+  if (char* const end = detail::PutNumberInline(to, parts.seconds, 2, 2)) return end;
+  const std::string seconds = FormatNumber(parts.seconds, "00.00");  // at most "-7200.00"
+  std::memcpy(to, seconds.data(), seconds.size());
+  return to + seconds.size();
+}
+
+}  // namespace
+
+char* PutDegMinSec(char* to, std::string_view deg_format, double value) {
+  const Parts parts = SplitDegMinSec(value);
+  return PutMinSec(PutWhole(to, parts.degrees, deg_format.size()), parts);
+}
+
+void AppendDegMinSec(std::string& text, std::string_view deg_format, double value) {
+  char piece[kDegMinSecRoom];
   if (IsShortZeros(deg_format)) {
-    to = PutWhole(to, degrees, deg_format.size());
-  } else {
-    AppendNumber(text, degrees, deg_format);
-  }
-  *to++ = ' ';
-  to = PutMinutes(to, minutes);
-  *to++ = ' ';
-  // The seconds with the pattern "00.00", in the same piece when the quick way writes them.
-  if (const char* const end = detail::PutNumber(to, seconds, 2, 2)) {
-    text.append(piece, static_cast<std::size_t>(end - piece));
+    text.append(piece, static_cast<std::size_t>(PutDegMinSec(piece, deg_format, value) - piece));
     return;
   }
-  text.append(piece, static_cast<std::size_t>(to - piece));
-  AppendNumber(text, seconds, "00.00");
+  const Parts parts = SplitDegMinSec(value);
+  AppendNumber(text, parts.degrees, deg_format);
+  text.append(piece, static_cast<std::size_t>(PutMinSec(piece, parts) - piece));
 }
 
 }  // namespace vexil

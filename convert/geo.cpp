@@ -2,6 +2,7 @@
 #include "convert/geo.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "convert/deg_min_sec.h"
 #include "convert/numbers.h"
@@ -69,20 +70,33 @@ inline std::string_view CutField(const char*& p, const char* end) {
   return {first, static_cast<std::size_t>(q - first)};
 }
 
-// Appends "LAT LON", each with the pattern "00.000000": in one piece when the quick way
-// writes both.
-void AppendCoordinates(std::string& text, double lat, double lon) {
-  char piece[2 * detail::kNumberRoom + 8];
-  if (char* const middle = detail::PutNumber(piece, lat, 2, 6)) {
+// The room of "LAT LON" written with the pattern "00.000000": the longest number is
+// the largest double, 309 digits, a "-", a "." and six decimals.
+constexpr std::size_t kCoordinatesRoom = 2 * 320 + 1;
+
+// Writes "LAT LON", each with the pattern "00.000000", at `to` (kCoordinatesRoom bytes
+// of room); gives the end.
+char* PutCoordinates(char* to, double lat, double lon) {
+  if (char* const middle = detail::PutNumberInline(to, lat, 2, 6)) {
     *middle = ' ';
-    if (const char* const end = detail::PutNumber(middle + 1, lon, 2, 6)) {
-      text.append(piece, static_cast<std::size_t>(end - piece));
-      return;
-    }
+    if (char* const end = detail::PutNumberInline(middle + 1, lon, 2, 6)) return end;
   }
-  AppendNumber(text, lat, "00.000000");
+  std::string text = FormatNumber(lat, "00.000000");
   text += ' ';
-  AppendNumber(text, lon, "00.000000");
+  text += FormatNumber(lon, "00.000000");
+  std::memcpy(to, text.data(), text.size());
+  return to + text.size();
+}
+
+inline char* PutText(char* to, std::string_view text) {
+  std::memcpy(to, text.data(), text.size());
+  return to + text.size();
+}
+
+inline void PutLineEnd(char*& to) {
+  to[0] = '\r';
+  to[1] = '\n';
+  to += 2;
 }
 
 }  // namespace
@@ -94,25 +108,28 @@ std::string XCTrackName(std::string_view name_line) {
   return name;
 }
 
-void XCTrackLine(std::string_view name, double lat, double lon, std::string_view comment,
-                 std::string& line) {
+std::size_t XCTrackLineRoom(std::string_view name, std::string_view comment) {
+  return 3 * (name.size() + comment.size()) + 2 * kDegMinSecRoom + 32;
+}
+
+char* PutXCTrackLine(char* to, std::string_view name, double lat, double lon, std::string_view comment) {
   // Windows-1251 converts byte by byte, so the name and the comment are converted on
   // their own and the ASCII between them goes as it is.
-  line.clear();
-  AppendAnsiToUtf8(line, name);
-  line += "    N ";
-  AppendDegMinSec(line, "00", lat);
-  line += "    E ";
-  AppendDegMinSec(line, "000", lon);
-  line += "   0  ";  // altitude
-  AppendAnsiToUtf8(line, TrimView(comment));
+  to = AnsiToUtf8Into(name, to);
+  to = PutText(to, "    N ");
+  to = PutDegMinSec(to, "00", lat);
+  to = PutText(to, "    E ");
+  to = PutDegMinSec(to, "000", lon);
+  to = PutText(to, "   0  ");  // altitude
+  to = AnsiToUtf8Into(TrimView(comment), to);
+  PutLineEnd(to);
+  return to;
 }
 
 void cvTxtToXCTrack(LineReader& in, LineWriter& out, UserChannel& channel, NameRule name_rule) {
   out.WriteLine(AnsiToUtf8("$FormatGEO"));
   BlockReader blocks(in);
   WaypointBlock block;
-  std::string line;
   while (blocks.Next(block)) {
     const CoordViews coords = SplitCoordViews(block.coord_line);
     double lat = 0, lon = 0;
@@ -128,22 +145,26 @@ void cvTxtToXCTrack(LineReader& in, LineWriter& out, UserChannel& channel, NameR
       lat = lon = 0;
     }
     if (lat == 0) continue;  // the reported points, and every point on latitude 0
-    XCTrackLine(name_rule(block.name_line), lat, lon, block.comment, line);
-    out.WriteLine(line);
+    const std::string name = name_rule(block.name_line);
+    char* const to = out.Room(XCTrackLineRoom(name, block.comment));
+    out.Commit(PutXCTrackLine(to, name, lat, lon, block.comment));
   }
 }
 
 void cvXCTrackToTxt(LineReader& in, LineWriter& out) {
-  std::string scratch, record;
+  std::string scratch;
   in.ReadLine(scratch);  // XCTrack's header
   do {
     const std::string_view line = TrimView(in.ReadLineView(scratch));
     const char* p = line.data();
     const char* const end = p + line.size();
-    // The name line goes out before the coordinates are read: a failure there keeps it.
-    record.clear();
-    AppendUtf8ToAnsi(record, CutField(p, end));
-    out.WriteLine(record);
+    // The lines are converted straight into the writer's room. The name line goes out
+    // before the coordinates are read: a failure there keeps it.
+    const std::string_view name = CutField(p, end);
+    char* to = out.Room(name.size() + 2);
+    if (char* const converted = Utf8ToAnsiInto(name, to)) to = converted;
+    PutLineEnd(to);
+    out.Commit(to);
     CutField(p, end);  // latitude letter
     const double lat = ReadDegMinSec(p, end);
     CutField(p, end);  // longitude letter
@@ -151,12 +172,14 @@ void cvXCTrackToTxt(LineReader& in, LineWriter& out) {
     CutField(p, end);  // altitude
     // The coordinate line, the comment and the empty line in one piece; numbers are
     // ASCII, which the UTF-8 conversion keeps as it is.
-    record.clear();
-    AppendCoordinates(record, lat, lon);
-    record += "\r\n";
-    AppendUtf8ToAnsi(record, TrimView({p, static_cast<std::size_t>(end - p)}));
-    record += "\r\n\r\n";
-    out.Write(record);
+    const std::string_view comment = TrimView({p, static_cast<std::size_t>(end - p)});
+    to = out.Room(kCoordinatesRoom + comment.size() + 6);
+    to = PutCoordinates(to, lat, lon);
+    PutLineEnd(to);
+    if (char* const converted = Utf8ToAnsiInto(comment, to)) to = converted;
+    PutLineEnd(to);
+    PutLineEnd(to);
+    out.Commit(to);
   } while (!in.AtEnd());
 }
 

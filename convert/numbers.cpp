@@ -99,72 +99,8 @@ double ReadNumberInGeneral(std::string_view text) {
   return negative ? -value : value;
 }
 
-constexpr std::uint64_t kPowersOfTen[] = {1,         10,         100,         1000,         10000,
-                                          100000,    1000000,    10000000,    100000000,    1000000000,
-                                          10000000000, 100000000000, 1000000000000};
-
-constexpr char kPairs[] =
-    "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
-    "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
-
-// Writes the `count` last digits of `value` (zeros in front where it has fewer) before
-// `end`, two at a time from the last one back.
-template <class Unsigned>
-inline void PutDigitsBack(char* end, Unsigned value, std::size_t count) {
-  for (; count >= 2; count -= 2) {
-    end -= 2;
-    std::memcpy(end, kPairs + 2 * (value % 100), 2);
-    value /= 100;
-  }
-  if (count == 1) end[-1] = static_cast<char>('0' + value % 10);
-}
-
-// Writes `value` rounded by its binary value when that gives the digits of rounding
-// its 18-digit decimal form: the scaled value stays below 1e12, where the product's
-// rounding and the decimal form's both lie within 2e-4 of it, and lies at least 1e-3
-// away from a half.
 char* PutNumber(char* to, double value, std::size_t min_whole, std::size_t decimals) {
-  if (decimals > 9 || min_whole > 20) return nullptr;
-  const double scaled = std::fabs(value) * kExactPowers[decimals];
-  if (!(scaled < 1e12)) return nullptr;
-  const auto below = static_cast<std::uint64_t>(scaled);  // the floor: scaled is not negative
-  const double fraction = scaled - static_cast<double>(below);
-  if (std::fabs(fraction - 0.5) < 1e-3) return nullptr;
-  std::uint64_t rounded = below + (fraction > 0.5 ? 1 : 0);
-  const bool minus = std::signbit(value) && rounded != 0;
-
-  // The whole part and the decimals apart; the six decimals of every coordinate and the
-  // two of every second by constant divisors.
-  std::uint64_t whole = 0, part = 0;
-  if (decimals == 6) {
-    whole = rounded / 1000000;
-    part = rounded % 1000000;
-  } else if (decimals == 2) {
-    whole = rounded / 100;
-    part = rounded % 100;
-  } else {
-    whole = rounded / kPowersOfTen[decimals];
-    part = rounded % kPowersOfTen[decimals];
-  }
-  std::size_t whole_digits = 1;
-  while (whole_digits < 12 && whole >= kPowersOfTen[whole_digits]) ++whole_digits;
-
-  // Written straight into `to`, each run of digits from its last digit back, two at a
-  // time: the sign, the zeros up to `min_whole`, the whole digits, the ".", the decimals.
-  char* q = to;
-  if (minus) *q++ = '-';
-  for (std::size_t k = whole_digits; k < min_whole; ++k) *q++ = '0';
-  q += whole_digits;
-  // 32-bit arithmetic where the digits fit, as the decimals always do (at most nine).
-  if (whole <= 0xFFFFFFFFu) PutDigitsBack(q, static_cast<std::uint32_t>(whole), whole_digits);
-  else PutDigitsBack(q, whole, whole_digits);
-  if (decimals > 0) {
-    *q++ = '.';
-    q += decimals;
-    if (decimals == 6) PutDigitsBack(q, static_cast<std::uint32_t>(part), 6);
-    else PutDigitsBack(q, static_cast<std::uint32_t>(part), decimals);
-  }
-  return q;
+  return PutNumberInline(to, value, min_whole, decimals);
 }
 
 }  // namespace detail

@@ -5,7 +5,9 @@
 // zero on the value's 18-significant-digit decimal form.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -85,6 +87,65 @@ inline constexpr std::size_t kNumberRoom = 32;
 /// clear of a half of its last decimal and below 1e12 once scaled; null otherwise
 /// (infinity and NaN included), with nothing of use written.
 char* PutNumber(char* to, double value, std::size_t min_whole, std::size_t decimals);
+
+inline constexpr std::uint64_t kPowersOfTen[] = {
+    1,         10,         100,         1000,         10000,         100000,       1000000,
+    10000000,  100000000,  1000000000,  10000000000,  100000000000,  1000000000000};
+
+inline constexpr char kDigitPairs[] =
+    "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
+    "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+
+/// Writes the `count` last digits of `value` (zeros in front where it has fewer) before
+/// `end`, two at a time from the last one back.
+template <class Unsigned>
+inline void PutDigitsBack(char* end, Unsigned value, std::size_t count) {
+  for (; count >= 2; count -= 2) {
+    end -= 2;
+    std::memcpy(end, kDigitPairs + 2 * (value % 100), 2);
+    value /= 100;
+  }
+  if (count == 1) end[-1] = static_cast<char>('0' + value % 10);
+}
+
+/// PutNumber inline, so that a pattern known where it is called folds into the code:
+/// the value rounded by its binary value, which gives the digits of rounding its
+/// 18-digit decimal form when the scaled value stays below 1e12 (the product's rounding
+/// and the decimal form's both lie within 2e-4 of it) and lies at least 1e-3 away from
+/// a half.
+[[gnu::always_inline]] inline char* PutNumberInline(char* to, double value, std::size_t min_whole,
+                                                    std::size_t decimals) {
+  if (decimals > 9 || min_whole > 20) return nullptr;
+  const double scaled = std::fabs(value) * kExactPowers[decimals];
+  if (!(scaled < 1e12)) return nullptr;
+  // The floor (scaled is not negative), through the signed conversion: below 1e12 it
+  // is exact both ways.
+  const auto below = static_cast<std::int64_t>(scaled);
+  const double fraction = scaled - static_cast<double>(below);
+  if (std::fabs(fraction - 0.5) < 1e-3) return nullptr;
+  const auto rounded = static_cast<std::uint64_t>(below + (fraction > 0.5 ? 1 : 0));
+  const bool minus = std::signbit(value) && rounded != 0;
+
+  // The whole part and the decimals apart, then written straight into `to`, each run of
+  // digits from its last digit back: the sign, the zeros up to `min_whole`, the whole
+  // digits, the ".", the decimals (at most nine, so 32-bit arithmetic writes them).
+  const std::uint64_t whole = rounded / kPowersOfTen[decimals];
+  const auto part = static_cast<std::uint32_t>(rounded % kPowersOfTen[decimals]);
+  std::size_t whole_digits = 1;
+  while (whole_digits < 12 && whole >= kPowersOfTen[whole_digits]) ++whole_digits;
+  char* q = to;
+  if (minus) *q++ = '-';
+  for (std::size_t k = whole_digits; k < min_whole; ++k) *q++ = '0';
+  q += whole_digits;
+  if (whole <= 0xFFFFFFFFu) PutDigitsBack(q, static_cast<std::uint32_t>(whole), whole_digits);
+  else PutDigitsBack(q, whole, whole_digits);
+  if (decimals > 0) {
+    *q++ = '.';
+    q += decimals;
+    PutDigitsBack(q, part, decimals);
+  }
+  return q;
+}
 
 /// FormatNumber by the digits of the 18-digit decimal form alone, for every value: the
 /// way it takes for values close to a half of the last decimal. Kept apart so that the

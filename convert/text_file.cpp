@@ -15,7 +15,7 @@
 namespace vexil {
 namespace {
 
-constexpr std::size_t kBufferSize = 1 << 16;
+constexpr std::size_t kBufferSize = LineWriter::kBufferSize;  // of the reader and the writer
 constexpr char kEndOfText = 0x1A;
 constexpr std::size_t kMaxLineReserve = std::size_t{1} << 30;
 

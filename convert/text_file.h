@@ -99,8 +99,31 @@ class LineWriter {
   void WriteLine(std::string_view line);
   /// Writes bytes without a line end (pieces of one line).
   void Write(std::string_view bytes);
+  /// Room for `size` bytes after what is written, to be filled from its start on and
+  /// handed over by Commit with the end of the bytes filled in; nothing else may be
+  /// written in between. The room lies in the buffer when it fits there.
+  char* Room(std::size_t size) {
+    if (target_ == nullptr && size <= kBufferSize) {
+      if (kBufferSize - used_ < size) Flush();
+      spilled_ = false;
+      return buffer_.get() + used_;
+    }
+    spilled_ = true;
+    spill_.resize(size);
+    return spill_.data();
+  }
+  /// Writes the bytes filled into the last Room up to `end`.
+  void Commit(const char* end) {
+    if (!spilled_) {
+      used_ = static_cast<std::size_t>(end - buffer_.get());
+      return;
+    }
+    Write({spill_.data(), static_cast<std::size_t>(end - spill_.data())});
+  }
   /// Flushes and closes; throws IoError on failure.
   void Close();
+
+  static constexpr std::size_t kBufferSize = 1 << 16;
 
  private:
   LineWriter(int fd, std::string path);
@@ -111,6 +134,8 @@ class LineWriter {
   std::string* target_ = nullptr;
   std::unique_ptr<char[]> buffer_;  // of a file: kBufferSize bytes, `used_` of them filled
   std::size_t used_ = 0;
+  std::string spill_;  // a Room larger than the buffer, or of a string target
+  bool spilled_ = false;
 };
 
 /// Deletes a file; throws IoError when it cannot.

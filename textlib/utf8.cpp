@@ -251,6 +251,13 @@ void AnsiToUtf8(std::string_view ansi, std::string& out) {
   AppendAnsiToUtf8(out, ansi);
 }
 
+char* AnsiToUtf8Into(std::string_view ansi, char* dest) {
+  if (ansi.empty()) return dest;
+  CheckedSize(ansi.size());
+  return MapBytesKeepingAscii(reinterpret_cast<const unsigned char*>(ansi.data()), ansi.size(), dest,
+                              PutForm);
+}
+
 void AppendAnsiToUtf8(std::string& utf8, std::string_view ansi) {
   if (ansi.empty()) return;
   CheckedSize(ansi.size());
@@ -362,6 +369,14 @@ std::size_t Utf8ToAnsiBytes(const unsigned char* src, std::size_t count, char* d
 }
 
 }  // namespace
+
+char* Utf8ToAnsiInto(std::string_view utf8, char* dest) {
+  if (utf8.empty()) return dest;
+  CheckedSize(utf8.size());
+  const std::size_t written =
+      Utf8ToAnsiBytes(reinterpret_cast<const unsigned char*>(utf8.data()), utf8.size(), dest);
+  return written == kMalformed ? nullptr : dest + written;
+}
 
 void AppendUtf8ToAnsi(std::string& ansi, std::string_view utf8) {
   if (utf8.empty()) return;

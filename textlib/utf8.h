@@ -49,11 +49,19 @@ void AnsiToUtf8(std::string_view ansi, std::string& out);
 /// text converted at once. `ansi` must not be a view into `utf8`.
 void AppendAnsiToUtf8(std::string& utf8, std::string_view ansi);
 
+/// Writes `ansi` (Windows-1251) converted to UTF-8 at `dest`, which has room for three
+/// bytes a character and one more; gives the end of the bytes written.
+char* AnsiToUtf8Into(std::string_view ansi, char* dest);
+
 /// UTF-8 to Windows-1251; empty for malformed input.
 std::string Utf8ToAnsi(std::string_view utf8);
 
 /// UTF-8 to Windows-1251 into `out`, as the one above. `utf8` must not be a view into `out`.
 void Utf8ToAnsi(std::string_view utf8, std::string& out);
+
+/// Writes `utf8` converted to Windows-1251 at `dest`, which has room for as many bytes
+/// as `utf8` holds; gives the end of the bytes written, or null for malformed input.
+char* Utf8ToAnsiInto(std::string_view utf8, char* dest);
 
 /// Appends `utf8` to `ansi` converted to Windows-1251; appends nothing for malformed
 /// input. `utf8` must not be a view into `ansi`.

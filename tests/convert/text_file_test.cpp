@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <vector>
@@ -216,6 +217,38 @@ TEST(LineWriter, ReplacesAnExistingFileAndFlushesLargeOutput) {
   out->WriteLine(line);
   out->Close();
   EXPECT_EQ(test::ReadFile(path), line + "\r\n" + line + "\r\n");
+}
+
+// Pieces filled into the writer's room, of every size up to beyond its buffer and only
+// partly filled, mixed with lines and bytes: a file and a string get what was written,
+// in order.
+TEST(LineWriter, WritesWhatIsFilledIntoItsRoom) {
+  test::TempDir dir;
+  const std::string path = dir.File("out.txt");
+  auto file = LineWriter::Create(path);
+  std::string bytes, expected;
+  LineWriter memory(&bytes);
+  std::mt19937 random(7);
+  for (int k = 0; k < 3000; ++k) {
+    const std::size_t room = k % 100 == 0 ? 70'000 + random() % 70'000 : random() % 3000;
+    const std::size_t filled = room == 0 ? 0 : random() % (room + 1);
+    const std::string piece(filled, static_cast<char>('a' + k % 26));
+    for (LineWriter* out : {file.get(), &memory}) {
+      if (k % 3 == 0) {
+        out->WriteLine(piece);
+      } else {
+        char* const to = out->Room(room);
+        std::memcpy(to, piece.data(), piece.size());
+        out->Commit(to + piece.size());
+      }
+    }
+    expected += piece;
+    if (k % 3 == 0) expected += "\r\n";
+  }
+  file->Close();
+  memory.Close();
+  EXPECT_TRUE(test::ReadFile(path) == expected);
+  EXPECT_TRUE(bytes == expected);
 }
 
 TEST(LineWriter, FailsToCreateNamingTheFile) {
