@@ -132,7 +132,7 @@ inline void PutDigitsBack(char* end, Unsigned value, std::size_t count) {
   const std::uint64_t whole = rounded / kPowersOfTen[decimals];
   const auto part = static_cast<std::uint32_t>(rounded % kPowersOfTen[decimals]);
   std::size_t whole_digits = 1;
-  while (whole_digits < 12 && whole >= kPowersOfTen[whole_digits]) ++whole_digits;
+  while (whole_digits < 13 && whole >= kPowersOfTen[whole_digits]) ++whole_digits;
   char* q = to;
   if (minus) *q++ = '-';
   for (std::size_t k = whole_digits; k < min_whole; ++k) *q++ = '0';
