@@ -79,16 +79,16 @@ std::string FormatDegMinSec(std::string_view deg_format, double value) {
 
 namespace {
 
-// The parts of `value`: whole degrees and minutes truncated toward zero, the seconds
+// The pieces of `value`: whole degrees and minutes truncated toward zero, the seconds
 // left. The fraction of a degree lies below 1 in size, so the minutes lie within -60
 // and 60 and the seconds below 7200 in size.
-struct Parts {
+struct Pieces {
   std::int32_t degrees;
   std::int32_t minutes;
   double seconds;
 };
 
-Parts SplitDegMinSec(double value) {
+Pieces SplitDegMinSec(double value) {
   const std::int32_t degrees = TruncInt32(value);
   const double fraction = value - degrees;
   const std::int32_t minutes = TruncInt32(fraction * 60);
@@ -96,12 +96,12 @@ Parts SplitDegMinSec(double value) {
 }
 
 // " MINUTES SECONDS" after the degrees, the seconds with the pattern "00.00".
-char* PutMinSec(char* to, const Parts& parts) {
+char* PutMinSec(char* to, const Pieces& pieces) {
   *to++ = ' ';
-  to = PutMinutes(to, parts.minutes);
+  to = PutMinutes(to, pieces.minutes);
   *to++ = ' ';
-  if (char* const end = detail::PutNumberInline(to, parts.seconds, 2, 2)) return end;
-  const std::string seconds = FormatNumber(parts.seconds, "00.00");  // at most "-7200.00"
+  if (char* const end = detail::PutNumberInline(to, pieces.seconds, 2, 2)) return end;
+  const std::string seconds = FormatNumber(pieces.seconds, "00.00");  // at most "-7200.00"
   std::memcpy(to, seconds.data(), seconds.size());
   return to + seconds.size();
 }
@@ -109,8 +109,8 @@ char* PutMinSec(char* to, const Parts& parts) {
 }  // namespace
 
 char* PutDegMinSec(char* to, std::string_view deg_format, double value) {
-  const Parts parts = SplitDegMinSec(value);
-  return PutMinSec(PutWhole(to, parts.degrees, deg_format.size()), parts);
+  const Pieces pieces = SplitDegMinSec(value);
+  return PutMinSec(PutWhole(to, pieces.degrees, deg_format.size()), pieces);
 }
 
 void AppendDegMinSec(std::string& text, std::string_view deg_format, double value) {
@@ -119,9 +119,9 @@ void AppendDegMinSec(std::string& text, std::string_view deg_format, double valu
     text.append(piece, static_cast<std::size_t>(PutDegMinSec(piece, deg_format, value) - piece));
     return;
   }
-  const Parts parts = SplitDegMinSec(value);
-  AppendNumber(text, parts.degrees, deg_format);
-  text.append(piece, static_cast<std::size_t>(PutMinSec(piece, parts) - piece));
+  const Pieces pieces = SplitDegMinSec(value);
+  AppendNumber(text, pieces.degrees, deg_format);
+  text.append(piece, static_cast<std::size_t>(PutMinSec(piece, pieces) - piece));
 }
 
 }  // namespace vexil
