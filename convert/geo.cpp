@@ -70,6 +70,11 @@ inline std::string_view CutField(const char*& p, const char* end) {
   return {first, static_cast<std::size_t>(q - first)};
 }
 
+inline char* PutText(char* to, std::string_view text) {
+  std::memcpy(to, text.data(), text.size());
+  return to + text.size();
+}
+
 // The room of "LAT LON" written with the pattern "00.000000": the longest number is
 // the largest double, 309 digits, a "-", a "." and six decimals.
 constexpr std::size_t kCoordinatesRoom = 2 * 320 + 1;
@@ -84,13 +89,7 @@ char* PutCoordinates(char* to, double lat, double lon) {
   std::string text = FormatNumber(lat, "00.000000");
   text += ' ';
   text += FormatNumber(lon, "00.000000");
-  std::memcpy(to, text.data(), text.size());
-  return to + text.size();
-}
-
-inline char* PutText(char* to, std::string_view text) {
-  std::memcpy(to, text.data(), text.size());
-  return to + text.size();
+  return PutText(to, text);
 }
 
 inline void PutLineEnd(char*& to) {

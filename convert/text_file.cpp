@@ -90,14 +90,10 @@ bool LineReader::AtEndOfBuffer() {
 }
 
 void LineReader::ReadLine(std::string& line) {
-  // The usual line: it and the byte after its CR lie in the buffer, before any 0x1A.
-  if (!stopped_ && pos_ < eot_) {
-    const char* const cr = static_cast<const char*>(std::memchr(pos_, '\r', eot_ - pos_));
-    if (cr != nullptr && cr + 1 < end_) {
-      line.assign(pos_, cr);
-      pos_ = cr[1] == '\n' ? cr + 2 : cr + 1;
-      return;
-    }
+  if (const char* const cr = WholeLineEnd()) {
+    line.assign(pos_, cr);
+    PassLineEnd(cr);
+    return;
   }
   line.clear();
   while (!AtEnd()) {
@@ -125,15 +121,11 @@ void LineReader::ReadLine(std::string& line) {
 }
 
 bool LineReader::SkipLine(std::string& scratch) {
-  // The usual line, as in ReadLine: it and the byte after its CR lie in the buffer.
-  if (!stopped_ && pos_ < eot_) {
-    const char* const cr = static_cast<const char*>(std::memchr(pos_, '\r', eot_ - pos_));
-    if (cr != nullptr && cr + 1 < end_) {
-      bool empty = true;
-      for (const char* p = pos_; p != cr && empty; ++p) empty = IsTrimmed(*p);
-      pos_ = cr[1] == '\n' ? cr + 2 : cr + 1;
-      return empty;
-    }
+  if (const char* const cr = WholeLineEnd()) {
+    bool empty = true;
+    for (const char* p = pos_; p != cr && empty; ++p) empty = IsTrimmed(*p);
+    PassLineEnd(cr);
+    return empty;
   }
   ReadLine(scratch);
   return IsEmptyLine(scratch);

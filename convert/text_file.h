@@ -38,13 +38,10 @@ class LineReader {
   /// Reads the next line as ReadLine does and gives it: a view into the buffer when it
   /// lies whole in it, else `scratch` holding it. Valid until the next read.
   std::string_view ReadLineView(std::string& scratch) {
-    if (!stopped_ && pos_ < eot_) {
-      const auto* cr = static_cast<const char*>(std::memchr(pos_, '\r', static_cast<std::size_t>(eot_ - pos_)));
-      if (cr != nullptr && cr + 1 < end_) {
-        const std::string_view line(pos_, static_cast<std::size_t>(cr - pos_));
-        pos_ = cr[1] == '\n' ? cr + 2 : cr + 1;
-        return line;
-      }
+    if (const char* const cr = WholeLineEnd()) {
+      const std::string_view line(pos_, static_cast<std::size_t>(cr - pos_));
+      PassLineEnd(cr);
+      return line;
     }
     ReadLine(scratch);
     return scratch;
@@ -69,6 +66,15 @@ class LineReader {
   LineReader(int fd, std::string path);
   bool Fill();  // false at the end of the bytes
   bool AtEndOfBuffer();  // AtEnd once the buffer holds no byte before 0x1A
+  // The CR of the usual line: it and the byte after its CR lie in the buffer, before
+  // any 0x1A; null for every other line.
+  const char* WholeLineEnd() const {
+    if (stopped_ || pos_ >= eot_) return nullptr;
+    const auto* cr = static_cast<const char*>(std::memchr(pos_, '\r', static_cast<std::size_t>(eot_ - pos_)));
+    return cr != nullptr && cr + 1 < end_ ? cr : nullptr;
+  }
+  // Moves past the line end that begins with `cr` (and its LF).
+  void PassLineEnd(const char* cr) { pos_ = cr[1] == '\n' ? cr + 2 : cr + 1; }
 
   int fd_ = -1;
   std::string path_;

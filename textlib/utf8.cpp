@@ -268,13 +268,11 @@ void AppendAnsiToUtf8(std::string& utf8, std::string_view ansi) {
   }
   // Room for three bytes a character and the padding of the last form, cut to the
   // bytes written.
-  const auto* bytes = reinterpret_cast<const unsigned char*>(ansi.data());
   const std::size_t start = utf8.size();
   utf8.resize(start + high + 3 * (ansi.size() - high) + 1);
   char* const begin = utf8.data();
   std::memcpy(begin + start, ansi.data(), high);
-  char* dest = begin + start + high;
-  dest = MapBytesKeepingAscii(bytes + high, ansi.size() - high, dest, PutForm);
+  char* const dest = AnsiToUtf8Into(ansi.substr(high), begin + start + high);
   utf8.resize(static_cast<std::size_t>(dest - begin));
 }
 
@@ -304,10 +302,6 @@ constexpr std::array<unsigned char, 2048> MakeTwoByteForms() {
 }
 
 constexpr std::array<unsigned char, 2048> kTwoByteForms = MakeTwoByteForms();
-
-}  // namespace
-
-namespace {
 
 constexpr std::size_t kMalformed = ~std::size_t{0};
 
@@ -379,21 +373,18 @@ char* Utf8ToAnsiInto(std::string_view utf8, char* dest) {
 }
 
 void AppendUtf8ToAnsi(std::string& ansi, std::string_view utf8) {
-  if (utf8.empty()) return;
-  CheckedSize(utf8.size());
-  const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
   // A short text is converted on the stack and appended; a long one in place.
   constexpr std::size_t kShort = 256;
   if (utf8.size() <= kShort) {
     char piece[kShort];
-    const std::size_t written = Utf8ToAnsiBytes(bytes, utf8.size(), piece);
-    if (written != kMalformed) ansi.append(piece, written);
+    if (const char* const end = Utf8ToAnsiInto(utf8, piece))
+      ansi.append(piece, static_cast<std::size_t>(end - piece));
     return;
   }
   const std::size_t start = ansi.size();
   ansi.resize(start + utf8.size());
-  const std::size_t written = Utf8ToAnsiBytes(bytes, utf8.size(), ansi.data() + start);
-  ansi.resize(written == kMalformed ? start : start + written);
+  const char* const end = Utf8ToAnsiInto(utf8, ansi.data() + start);
+  ansi.resize(end == nullptr ? start : static_cast<std::size_t>(end - ansi.data()));
 }
 
 }  // namespace vexil
