@@ -1,0 +1,84 @@
+// convert/point_list.h: the reader of the text point list, the system's own file of points.
+// ANSI (Windows-1251) lines; blocks separated by empty lines. A block: title lines
+// (first non-blank character ":"), the name line with an optional filter group in
+// angle brackets, the coordinate line "LAT LON" in decimal degrees, comment lines,
+// then an empty line or the end of the file.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "convert/text_file.h"
+#include "textlib/ud_lib.h"
+
+namespace vexil {
+
+/// What the block reader yields of one point.
+struct WaypointBlock {
+  std::string name_line;   ///< as read, untrimmed, filter group included
+  std::string coord_line;  ///< as read
+  std::string comment;     ///< the first comment line, or the empty line ending the block
+};
+
+/// True for a title line: not empty, and ":" is its first byte after trimming.
+bool IsTitleLine(std::string_view line);
+
+/// Reads the blocks of a point list one at a time; title lines and every comment line
+/// after the first are dropped. Used by operations 2, 3 and 5.
+class BlockReader {
+ public:
+  explicit BlockReader(LineReader& in) : in_(in) {}
+  /// Reads the next block into `block`; false when the input holds no more.
+  bool Next(WaypointBlock& block);
+
+ private:
+  LineReader& in_;
+  bool finished_ = false;
+  std::string dropped_;  // a further comment line that does not lie whole in the buffer
+};
+
+/// Latitude and longitude texts of a coordinate line.
+struct CoordTexts {
+  std::string lat;  ///< before the first blank of the trimmed line
+  std::string lon;  ///< after that blank, as it stands (may begin with blanks)
+};
+
+/// Cuts a coordinate line at its first blank (0x20 only).
+CoordTexts SplitCoordLine(std::string_view coord_line);
+
+/// The texts of SplitCoordLine as views into `coord_line`.
+struct CoordViews {
+  std::string_view lat;
+  std::string_view lon;
+};
+
+inline CoordViews SplitCoordViews(std::string_view coord_line) {
+  CoordViews views;
+  views.lat = CutToken(coord_line, " ");
+  views.lon = coord_line;
+  return views;
+}
+
+/// SplitCoordLine with both texts trimmed (operations 3, 4 and 5).
+CoordTexts SplitCoordLineTrimmed(std::string_view coord_line);
+
+/// What the reading loop of operation 4 hands to the page writer, in order.
+class PointPageSink {
+ public:
+  virtual ~PointPageSink() = default;
+  /// A title line, trimmed and without its ":".
+  virtual void Heading(std::string_view title) = 0;
+  /// The start of a point's entry: its name line as read and its trimmed coordinates.
+  virtual void BeginEntry(std::string_view name_line, const CoordTexts& coords) = 0;
+  /// A comment line that does not end the run.
+  virtual void Comment(std::string_view line) = 0;
+  /// The line that ended the comment lines (the empty line, or the file's last line).
+  virtual void Closing(std::string_view line) = 0;
+  /// The end of the point's entry.
+  virtual void EndEntry() = 0;
+};
+
+/// The reading loop of operation 4: every line of the list reaches `sink`.
+void ReadPointPage(LineReader& in, PointPageSink& sink);
+
+}  // namespace vexil
