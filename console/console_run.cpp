@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "convert/convert_file.h"
+#include "convert/file_names.h"
 #include "convert/geo.h"
 #include "convert/htm.h"
 #include "convert/htm_line.h"
@@ -134,17 +135,41 @@ class ShortPageWriter : public PointPageSink {
   LinkExpander expander_;
 };
 
-// Operation `op` on the open input and the created output.
-void RunOperation(char op, LineReader& in, LineWriter& out, UserChannel& channel,
-                  std::string_view title) {
-  switch (op) {
-    case '1': cvXCTrackToTxt(in, out); break;
-    case '2': cvTxtToXCTrack(in, out, channel, ConsoleXCTrackName); break;
-    case '3': cvTxtToNavitel(in, out, ConsoleOziText, ConsoleOziText); break;
-    case '4': ConsoleTxtToHtm(in, out, title); break;
-    case '5': cvTxtToLK8000(in, out, ConsoleLk8000Name); break;
-    default: break;
-  }
+// The console's own conversions where it differs from the engine: its name rules, its
+// Navitel fields as read and its short page. The other operations are the engine's.
+struct ConsoleConversion {
+  int number;
+  void (*convert)(const OperationRun& run);
+};
+constexpr ConsoleConversion kConsoleConversions[] = {
+    {kTxtToXCTrack,
+     [](const OperationRun& run) {
+       cvTxtToXCTrack(run.in, run.out, run.channel, ConsoleXCTrackName);
+     }},
+    {kTxtToNavitel,
+     [](const OperationRun& run) {
+       cvTxtToNavitel(run.in, run.out, ConsoleOziText, ConsoleOziText);
+     }},
+    {kTxtToHtm,
+     [](const OperationRun& run) {
+       ConsoleTxtToHtm(run.in, run.out, ConsolePageTitle(run.source_file_name));
+     }},
+    {kTxtToLK8000,
+     [](const OperationRun& run) { cvTxtToLK8000(run.in, run.out, ConsoleLk8000Name); }},
+};
+
+// The operation the character `op` names; nullptr for a character that names none.
+const OperationRow* ConsoleOperation(char op) {
+  if (op < '0' || op > '9') return nullptr;
+  const OperationRow* row = FindOperation(op - '0');
+  return row && row->in_console ? row : nullptr;
+}
+
+// Runs `operation` as the console does.
+void RunOperation(const OperationRow& operation, const OperationRun& run) {
+  for (const ConsoleConversion& own : kConsoleConversions)
+    if (own.number == operation.number) return own.convert(run);
+  operation.convert(run);
 }
 
 // Steps of a run after the banner; throws on an unexpected failure.
@@ -178,7 +203,10 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::istream& i
 
   if (out_file) {
     ConsoleChannel channel(out);
-    RunOperation(op, *in_file, *out_file, channel, ConsolePageTitle(in_name));
+    const HtmOptions no_options;
+    FilterNames no_filters;
+    RunOperation(*ConsoleOperation(op),
+                 {*in_file, *out_file, channel, in_name, no_options, no_filters});
   }
   in_file->Close();
   if (out_file) out_file->Close();
@@ -193,8 +221,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::istream& i
 std::string AnsiToOemText(std::string_view ansi) { return AnsiToUtf8(ansi); }
 
 std::string ConsoleOutName(std::string_view in_name, char op) {
-  if (op < '1' || op > '5') return {};
-  return OutputName(in_name, op - '0');
+  const OperationRow* operation = ConsoleOperation(op);
+  return operation ? OutputName(in_name, operation->number) : std::string();
 }
 
 std::string ConsoleXCTrackName(std::string_view name_line) {
@@ -211,10 +239,7 @@ std::string ConsoleLk8000Name(std::string_view name_line) {
 }
 
 std::string ConsolePageTitle(std::string_view in_name) {
-  std::string title = Utf8ToAnsi(in_name);
-  const std::size_t dot = title.find('.');
-  title.resize(dot == std::string::npos ? 0 : dot);
-  return title;
+  return std::string(BeforeFirstDot(Utf8ToAnsi(in_name)));
 }
 
 void ConsoleTxtToHtm(LineReader& in, LineWriter& out, std::string_view title) {

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "convert/file_names.h"
 #include "convert/geo.h"
 #include "convert/gpx.h"
 #include "convert/htm.h"
@@ -22,24 +23,42 @@ void UserChannel::ReportLine(std::string_view bytes) {
 
 std::string NoFileMessage() { return Utf8ToAnsi("Нет файла "); }
 
+namespace {
+
+// Rows in the window's run order. Operations 2 to 5 read the text point list.
+constexpr OperationRow kOperations[] = {
+    {kXCTrackToTxt, "", ".txt", ".WPT", true,
+     [](const OperationRun& run) { cvXCTrackToTxt(run.in, run.out); }},
+    {kNavitelGpxToTxt, "_nav", ".txt", ".GPX", false,
+     [](const OperationRun& run) { cvNavitelGpxToTxt(run.in, run.out); }},
+    {kTxtToXCTrack, "", ".wpt", ".TXT", true,
+     [](const OperationRun& run) { cvTxtToXCTrack(run.in, run.out, run.channel); }},
+    {kTxtToNavitel, "_nav", ".wpt", ".TXT", true,
+     [](const OperationRun& run) { cvTxtToNavitel(run.in, run.out); }},
+    {kTxtToHtm, "", ".htm", ".TXT", true,
+     [](const OperationRun& run) {
+       cvTxtToHtm(run.in, run.out, run.source_file_name, run.options, run.filters);
+     }},
+    {kTxtToLK8000, "_lk8", ".wpt", ".TXT", true,
+     [](const OperationRun& run) { cvTxtToLK8000(run.in, run.out); }},
+};
+
+}  // namespace
+
+std::span<const OperationRow> Operations() { return kOperations; }
+
+const OperationRow* FindOperation(int op) {
+  for (const OperationRow& row : kOperations)
+    if (row.number == op) return &row;
+  return nullptr;
+}
+
 std::string OutputName(std::string_view source, int op) {
-  std::string_view extension, suffix;
-  switch (op) {
-    case kXCTrackToTxt: extension = ".txt"; break;
-    case kTxtToXCTrack: extension = ".wpt"; break;
-    case kTxtToNavitel: extension = ".wpt"; suffix = "_nav"; break;
-    case kTxtToHtm: extension = ".htm"; break;
-    case kTxtToLK8000: extension = ".wpt"; suffix = "_lk8"; break;
-    case kNavitelGpxToTxt: extension = ".txt"; suffix = "_nav"; break;
-    default: throw RangeError("no operation " + std::to_string(op));
-  }
-  const std::size_t last = source.find_last_of(".\\/:");
-  std::string name(source.substr(0, last != std::string_view::npos && source[last] == '.'
-                                        ? last
-                                        : source.size()));
-  name += suffix;
-  name += extension;
-  return name;
+  const OperationRow* row = FindOperation(op);
+  if (!row) throw RangeError("no operation " + std::to_string(op));
+  std::string suffix_and_extension(row->suffix);
+  suffix_and_extension += row->extension;
+  return ReplaceExtension(source, suffix_and_extension);
 }
 
 void ConvertFile(int op, const std::string& source_file_name, const HtmOptions& options,
@@ -57,14 +76,7 @@ void ConvertFile(int op, const std::string& source_file_name, const HtmOptions& 
   // when a failure unwinds past them, and the output keeps what was written.
   std::unique_ptr<LineWriter> out = LineWriter::Create(out_name, in->identity());
   FilterNames filters;
-  switch (op) {
-    case kXCTrackToTxt: cvXCTrackToTxt(*in, *out); break;
-    case kTxtToXCTrack: cvTxtToXCTrack(*in, *out, channel); break;
-    case kTxtToNavitel: cvTxtToNavitel(*in, *out); break;
-    case kTxtToHtm: cvTxtToHtm(*in, *out, source_file_name, options, filters); break;
-    case kTxtToLK8000: cvTxtToLK8000(*in, *out); break;
-    case kNavitelGpxToTxt: cvNavitelGpxToTxt(*in, *out); break;
-  }
+  FindOperation(op)->convert({*in, *out, channel, source_file_name, options, filters});
   const FileIdentity input = in->identity();
   in->Close();
   out->Close();

@@ -2,12 +2,16 @@
 // on one input file and writes one output file beside it.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "convert/htm_options.h"
+#include "convert/text_file.h"
 
 namespace vexil {
+
+class FilterNames;
 
 /// The operation numbers of ConvertFile.
 enum Operation : int {
@@ -33,8 +37,37 @@ class UserChannel {
 /// The text of the message for an input that cannot be opened, before the path.
 std::string NoFileMessage();
 
+/// What one operation works on: the open input, the created output and the run's
+/// settings.
+struct OperationRun {
+  LineReader& in;
+  LineWriter& out;
+  UserChannel& channel;
+  const std::string& source_file_name;  ///< the input's path (UTF-8)
+  const HtmOptions& options;            ///< the page's options
+  FilterNames& filters;                 ///< the page's filter words, for the second pass
+};
+
+/// One operation: its number, its output name, where the window offers it and the
+/// engine's conversion.
+struct OperationRow {
+  int number;
+  std::string_view suffix;      ///< put before the output's extension ("_nav", "_lk8")
+  std::string_view extension;   ///< the output's extension, lower case
+  std::string_view enabled_by;  ///< the input extension, upper-cased, that enables it in the window
+  bool in_console;              ///< the console program offers it too
+  void (*convert)(const OperationRun& run);  ///< reads `run.in` to its end, writes `run.out`
+};
+
+/// The six operations in the order the window runs them: 1, 15, 2, 3, 4, 5.
+std::span<const OperationRow> Operations();
+
+/// The row of operation `op`; nullptr when no operation has that number.
+const OperationRow* FindOperation(int op);
+
 /// The output name of operation `op` for the input `source`: the extension replaced
-/// (or appended) after the last ".", "\", "/" or ":", and "_nav" or "_lk8" before it.
+/// (or appended) after the last ".", "\", "/" or ":", with the operation's suffix
+/// before it. Throws RangeError for a number that names no operation.
 std::string OutputName(std::string_view source, int op);
 
 /// Runs operation `op` on `source_file_name` (a UTF-8 path). An input that cannot be

@@ -1,6 +1,7 @@
 // convert/htm.cpp: operation 4, the HTM page: head, entries, end.
 #include "convert/htm.h"
 
+#include "convert/file_names.h"
 #include "convert/htm_apps.h"
 #include "convert/htm_line.h"
 #include "convert/htm_links.h"
@@ -52,12 +53,7 @@ class PageWriter : public PointPageSink {
 }  // namespace
 
 std::string HtmPageTitle(std::string_view source_file_name) {
-  const std::size_t folder_end = source_file_name.find_last_of("\\/:");
-  const std::string_view file =
-      folder_end == std::string_view::npos ? source_file_name : source_file_name.substr(folder_end + 1);
-  const std::size_t dot = file.find('.');
-  if (dot == std::string_view::npos) return {};
-  std::string title = Utf8ToAnsi(file.substr(0, dot));
+  std::string title = Utf8ToAnsi(BeforeFirstDot(FileNameOf(source_file_name)));
   // A CR or 0x1A from the file name would end the page's line, or its text, when the
   // filter pass reads the page again; the title shows them as "?".
   for (char& c : title)

@@ -25,6 +25,7 @@
 #include <initializer_list>
 #include <system_error>
 
+#include "convert/file_names.h"
 #include "convert/service_hosts.h"
 #include "gui/settings.h"
 #include "textlib/ud_lib.h"
@@ -64,18 +65,17 @@ QStringList NameFilters(const QString& filter) {
   return entries;
 }
 
-// The extension of `path` with its dot: from the last "." after the last "\", "/" or
-// ":"; empty when there is none.
-std::string_view FileExtension(std::string_view path) {
-  const std::size_t last = path.find_last_of(".\\/:");
-  if (last == std::string_view::npos || path[last] != '.') return {};
-  return path.substr(last);
-}
-
-// The folder of `path`: everything up to its last "/", "\" or ":", that one included.
-std::string FolderOf(std::string_view path) {
-  const std::size_t last = path.find_last_of("\\/:");
-  return last == std::string_view::npos ? std::string() : std::string(path.substr(0, last + 1));
+// The check box of operation `op`.
+QCheckBox* OperationBox(const TForm1& form, int op) {
+  switch (op) {
+    case kXCTrackToTxt: return form.CheckBox1;
+    case kNavitelGpxToTxt: return form.CheckBox15;
+    case kTxtToXCTrack: return form.CheckBox2;
+    case kTxtToNavitel: return form.CheckBox3;
+    case kTxtToHtm: return form.CheckBox4;
+    case kTxtToLK8000: return form.CheckBox5;
+    default: return nullptr;
+  }
 }
 
 // The text of an unexpected failure for a message box. The engine's messages hold
@@ -457,7 +457,7 @@ void TForm1::FormCreate() {
 void TForm1::SpeedButton1Click() {
   opd1->setAcceptMode(QFileDialog::AcceptOpen);
   opd1->setFileMode(QFileDialog::AnyFile);
-  opd1->setDirectory(QString::fromStdString(FolderOf(program_path_)));
+  opd1->setDirectory(QString::fromStdString(std::string(FolderOf(program_path_))));
   opd1->setDefaultSuffix(QStringLiteral("txt"));
   const QStringList filters = NameFilters(Text(kOpenFilter));
   opd1->setNameFilters(filters);
@@ -469,19 +469,12 @@ void TForm1::SpeedButton1Click() {
     Label1->resize(Label1->sizeHint().width(), Label1->height());
   }
 
-  const std::vector<QCheckBox*> operation_boxes = {CheckBox1, CheckBox2, CheckBox3,
-                                                   CheckBox4, CheckBox5, CheckBox15};
-  for (QCheckBox* box : operation_boxes) {
+  // Every box unticked; enabled only where the file's extension suits the operation.
+  const std::string extension = UpperCaseRu(Utf8ToAnsi(ExtensionOf(source_file_name_)));
+  for (const OperationRow& operation : Operations()) {
+    QCheckBox* box = OperationBox(*this, operation.number);
     box->setChecked(false);
-    box->setEnabled(false);
-  }
-  const std::string extension = UpperCaseRu(Utf8ToAnsi(FileExtension(source_file_name_)));
-  if (extension == ".WPT") {
-    CheckBox1->setEnabled(true);
-  } else if (extension == ".GPX") {
-    CheckBox15->setEnabled(true);
-  } else if (extension == ".TXT") {
-    for (QCheckBox* box : {CheckBox2, CheckBox3, CheckBox4, CheckBox5}) box->setEnabled(true);
+    box->setEnabled(operation.enabled_by == extension);
   }
 }
 
@@ -501,23 +494,19 @@ void TForm1::SpeedButton3Click() {
     shell_.ShowMessage(Text("Выберите файл, нажмите [Окрыть]"));
     return;
   }
-  struct Step {
-    QCheckBox* box;
-    int op;
+  // The operations in the table's order, which is the run order.
+  const auto ticked = [this](const OperationRow& operation) {
+    return OperationBox(*this, operation.number)->isChecked();
   };
-  const Step steps[] = {{CheckBox1, kXCTrackToTxt}, {CheckBox15, kNavitelGpxToTxt},
-                        {CheckBox2, kTxtToXCTrack}, {CheckBox3, kTxtToNavitel},
-                        {CheckBox4, kTxtToHtm},     {CheckBox5, kTxtToLK8000}};
-  if (std::none_of(std::begin(steps), std::end(steps),
-                   [](const Step& step) { return step.box->isChecked(); })) {
+  if (std::ranges::none_of(Operations(), ticked)) {
     shell_.ShowMessage(Text("Выберите операции"));
     return;
   }
   const HtmOptions options = CurrentHtmOptions();
   WindowChannel channel(shell_);
   try {
-    for (const Step& step : steps)
-      if (step.box->isChecked()) convert_(step.op, source_file_name_, options, channel);
+    for (const OperationRow& operation : Operations())
+      if (ticked(operation)) convert_(operation.number, source_file_name_, options, channel);
   } catch (const std::exception& failure) {
     // The run stops here: no further operation and no closing message.
     shell_.ShowFailure(FailureText(failure.what()));

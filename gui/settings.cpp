@@ -13,6 +13,7 @@
 #include <cstring>
 #include <optional>
 
+#include "convert/file_names.h"
 #include "convert/text_file.h"
 #include "textlib/errors.h"
 #include "textlib/ud_lib.h"
@@ -180,9 +181,7 @@ void WriteProfileString(const std::string& path, std::string_view section, std::
 }
 
 std::string SettingsPath(std::string_view program_path) {
-  const std::size_t last = program_path.find_last_of(".\\/:");
-  const bool has_extension = last != std::string_view::npos && program_path[last] == '.';
-  return std::string(program_path.substr(0, has_extension ? last : program_path.size())) + ".ini";
+  return ReplaceExtension(program_path, ".ini");
 }
 
 bool SettingsIni::ReadBool(std::string_view section, std::string_view key,

@@ -32,8 +32,7 @@ int main(int argc, char** argv) {
   const std::string_view op_text = argv[1];
   int op = 0;
   const auto [end, ec] = std::from_chars(op_text.data(), op_text.data() + op_text.size(), op);
-  if (ec != std::errc() || end != op_text.data() + op_text.size() ||
-      (op != 15 && (op < 1 || op > 5)))
+  if (ec != std::errc() || end != op_text.data() + op_text.size() || !vexil::FindOperation(op))
     return Fail("no operation " + std::string(op_text));
 
   vexil::HtmOptions options;

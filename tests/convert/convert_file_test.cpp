@@ -83,7 +83,8 @@ TEST(ConvertFile, LfOnlyInputIsOneLineAndEndOfTextStopsReading) {
 TEST(ConvertDriver, RejectsUnknownOperationsAndOptions) {
   test::TempDir dir;
   WriteFile(dir.File("pts.txt"), "");
-  for (const std::string args : {"7 ", "x ", "4 cRS=2 ", "4 Edit9=a ", "4 CheckBox15=1 "}) {
+  for (const std::string args : {"0 ", "6 ", "7 ", "14 ", "16 ", "-1 ", "x ", "4 cRS=2 ",
+                                 "4 Edit9=a ", "4 CheckBox15=1 "}) {
     const auto run = RunDriver(args + ShellQuote(dir.File("pts.txt")));
     EXPECT_EQ(run.exit_code, 1) << args;
     EXPECT_EQ(run.output.rfind("failure: ", 0), 0u) << args;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "convert/convert_file.h"
+#include "textlib/errors.h"
 
 namespace vexil {
 namespace {
@@ -28,6 +29,18 @@ TEST_P(OutputNameTest, ReplacesTheLastExtension) {
   EXPECT_EQ(OutputName(GetParam().source, GetParam().op), GetParam().output);
 }
 INSTANTIATE_TEST_SUITE_P(Table, OutputNameTest, testing::ValuesIn(kNameCases));
+
+TEST(OutputName, ANumberThatNamesNoOperationIsARangeError) {
+  for (const int op : {0, 6, 14, 16}) {
+    try {
+      OutputName("pts.txt", op);
+      ADD_FAILURE() << "no failure for " << op;
+    } catch (const RangeError& failure) {
+      EXPECT_EQ(std::string(failure.what()),
+                "Range check error: no operation " + std::to_string(op));
+    }
+  }
+}
 
 }  // namespace
 }  // namespace vexil
