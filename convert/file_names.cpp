@@ -25,11 +25,8 @@ std::string_view FileNameOf(std::string_view path) { return path.substr(FolderOf
 std::string_view ExtensionOf(std::string_view path) { return path.substr(StemEnd(path)); }
 
 std::string ReplaceExtension(std::string_view path, std::string_view extension) {
-  const std::string_view stem = path.substr(0, StemEnd(path));
-  std::string name;
-  name.reserve(stem.size() + extension.size());
-  name.append(stem);
-  name.append(extension);
+  std::string name(path.substr(0, StemEnd(path)));
+  name += extension;
   return name;
 }
 

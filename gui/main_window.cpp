@@ -494,7 +494,6 @@ void TForm1::SpeedButton3Click() {
     shell_.ShowMessage(Text("Выберите файл, нажмите [Окрыть]"));
     return;
   }
-  // The operations in the table's order, which is the run order.
   const auto ticked = [this](const OperationRow& operation) {
     return OperationBox(*this, operation.number)->isChecked();
   };
@@ -505,6 +504,7 @@ void TForm1::SpeedButton3Click() {
   const HtmOptions options = CurrentHtmOptions();
   WindowChannel channel(shell_);
   try {
+    // The table's order is the run order: 1, 15, 2, 3, 4, 5.
     for (const OperationRow& operation : Operations())
       if (ticked(operation)) convert_(operation.number, source_file_name_, options, channel);
   } catch (const std::exception& failure) {
