@@ -2,6 +2,7 @@
 // one window Form1 and the message loop, which runs until the window closes.
 #include <QApplication>
 
+#include "gui/desktop_shell.h"
 #include "gui/main_window.h"
 
 int main(int argc, char** argv) {
