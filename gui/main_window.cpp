@@ -352,11 +352,35 @@ void TForm1::SetTabOrder() {
 }
 
 void TForm1::SetOuterHeight(int height) {
-  // The frame is known once the window is on the screen; showEvent sets the height
-  // again then.
   outer_height_ = height;
-  const int frame = frameGeometry().height() - geometry().height();
-  resize(width(), height - frame);
+  frame_height_ = FrameHeight();
+  resize(width(), height - frame_height_);
+}
+
+int TForm1::FrameHeight() const { return frameGeometry().height() - geometry().height(); }
+
+void TForm1::FollowFrame() {
+  const int frame = FrameHeight();
+  if (frame == frame_height_) return;
+  // The height the rule set still stands: the client gives way to the new frame. A
+  // height the user has set since stays as it is.
+  if (height() == outer_height_ - frame_height_)
+    SetOuterHeight(outer_height_);
+  else
+    frame_height_ = frame;
+  if (centre_pending_ && frame != 0) {
+    centre_pending_ = false;
+    Centre();
+  }
+}
+
+void TForm1::Centre() {
+  if (const QScreen* screen = this->screen()) {
+    const QRect area = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    move(area.x() + (area.width() - frame.width()) / 2,
+         area.y() + (area.height() - frame.height()) / 2);
+  }
 }
 
 HtmOptions TForm1::CurrentHtmOptions() const {
@@ -499,12 +523,27 @@ void TForm1::showEvent(QShowEvent* event) {
   if (shown_before_) return;
   shown_before_ = true;
   SetOuterHeight(outer_height_);
-  if (const QScreen* screen = this->screen()) {
-    const QRect area = screen->availableGeometry();
-    const QRect frame = frameGeometry();
-    move(area.x() + (area.width() - frame.width()) / 2,
-         area.y() + (area.height() - frame.height()) / 2);
+  Centre();
+  // Under a window manager the frame comes after the first show: the centring waits
+  // for it too.
+  centre_pending_ = frame_height_ == 0;
+}
+
+bool TForm1::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  // A window manager's frame is first known when the window is painted, moved or
+  // activated after it was mapped; a frame may also change later.
+  switch (event->type()) {
+    case QEvent::Paint:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowActivate:
+      FollowFrame();
+      break;
+    default:
+      break;
   }
+  return handled;
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

@@ -134,6 +134,7 @@ class TForm1 : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -146,7 +147,14 @@ class TForm1 : public QWidget {
   void SetTabOrder();
   int Scaled(int design) const;
   void Place(QWidget* widget, int left, int top, int width, int height) const;
+  // Sets the window's outer height, the frame as far as it is known included.
   void SetOuterHeight(int height);
+  // The frame's share of the outer height: 0 while no frame is known.
+  int FrameHeight() const;
+  // Keeps the rule's outer height when the frame comes or changes after it was set.
+  void FollowFrame();
+  // Centres the window, its frame included, on its screen.
+  void Centre();
 
   WindowShell& shell_;
   std::string program_path_;
@@ -155,7 +163,9 @@ class TForm1 : public QWidget {
   ConvertFunction convert_;
   std::string source_file_name_;
   std::vector<QObject*> components_;
-  int outer_height_ = 0;
+  int outer_height_ = 0;  // the outer height the rule gave last
+  int frame_height_ = 0;  // the frame's share of it then
+  bool centre_pending_ = false;
   bool memo_fills_client_ = false;
   bool shown_before_ = false;
 };

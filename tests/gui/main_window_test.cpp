@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 #include <filesystem>
 #include <set>
 #include <string_view>
@@ -276,6 +277,38 @@ TEST(MainWindow, OptionsButtonFoldsAndUnfoldsByTheHeightRule) {
   EXPECT_TRUE(form.Panel1->isHidden());
   EXPECT_EQ(form.frameGeometry().height(), 430);
   EXPECT_EQ(form.width(), 600);
+}
+
+// The window with a frame or without one, as a window manager gives or takes it after
+// the window was shown.
+void SetFramed(TForm1& form, bool framed) {
+  form.hide();
+  form.setWindowFlag(Qt::FramelessWindowHint, !framed);
+  form.windowHandle()->destroy();
+  form.show();
+  QCoreApplication::processEvents();
+}
+
+// A window manager adds its frame after the first show, and may change it later: the
+// outer height stays the rule's while it is the rule's, and a height the user set stays.
+TEST(MainWindow, AFrameThatComesAfterTheHeightKeepsTheOuterHeight) {
+  WindowFixture window;
+  TForm1& form = window.form();
+  const int framed = form.frameGeometry().height() - form.height();
+  ASSERT_GT(framed, 0);  // the offscreen platform draws a thin frame
+  for (bool with_frame : {false, true}) {
+    SetFramed(form, with_frame);
+    EXPECT_EQ(form.frameGeometry().height() - form.height(), with_frame ? framed : 0);
+    EXPECT_EQ(form.frameGeometry().height(), 430) << with_frame;
+  }
+  form.resize(form.width(), 300);
+  SetFramed(form, false);
+  EXPECT_EQ(form.height(), 300);
+  // Folding after an unfold gives the first show's height.
+  SetFramed(form, true);
+  form.SpeedButton6->click();
+  form.SpeedButton6->click();
+  EXPECT_EQ(form.frameGeometry().height(), 430);
 }
 
 TEST(MainWindow, AboutWhileUnfoldedFoldsFirstAndAClickHidesTheText) {
