@@ -1,4 +1,5 @@
-// gui/desktop_shell.cpp: the real dialogs.
+// gui/desktop_shell.cpp: the real dialogs. Message texts name files, so they are plain
+// text: a file named "<b>pts.txt" shows as that name.
 #include "gui/desktop_shell.h"
 
 #include <QDesktopServices>
@@ -10,7 +11,9 @@ namespace vexil {
 namespace {
 
 void ShowBox(QMessageBox::Icon icon, const QString& text) {
-  QMessageBox box(icon, QString::fromUtf8(kApplicationTitle), text, QMessageBox::Ok);
+  QMessageBox box(icon, QString::fromUtf8(kApplicationTitle), QString(), QMessageBox::Ok);
+  box.setTextFormat(Qt::PlainText);
+  box.setText(text);
   box.exec();
 }
 

@@ -27,6 +27,7 @@
 
 #include "convert/service_hosts.h"
 #include "gui/about_text.h"
+#include "gui/qt_translations.h"
 #include "gui/settings.h"
 #include "textlib/ud_lib.h"
 #include "textlib/utf8.h"
@@ -167,6 +168,7 @@ TForm1::TForm1(WindowShell& shell, FormSetup setup, QWidget* parent)
     scale_ = screen != nullptr ? screen->logicalDotsPerInch() / 120.0 : 1.0;
   }
   if (!convert_) convert_ = ConvertFile;
+  InstallQtTranslations();  // before the controls, so that the dialog is built in Russian
   BuildControls();
   SetTabOrder();
   FormCreate();
@@ -223,6 +225,7 @@ void TForm1::BuildControls() {
 
   // The top row and the operation boxes, in the order of the form description.
   Label1 = label(this, "Label1", "Файл:", 24, 24, 44, 16);
+  Label1->setTextFormat(Qt::PlainText);  // a path is shown as it is
   SpeedButton1 = button("SpeedButton1", "Открыть ", 24, 56, 89, 25);
   SpeedButton3 = button("SpeedButton3", "Конвертировать", 128, 56, 153, 25);
   SpeedButton2 = button("SpeedButton2", "Просмотр", 296, 56, 105, 25);
@@ -408,9 +411,12 @@ void TForm1::SpeedButton1Click() {
   opd1->setFileMode(QFileDialog::AnyFile);
   opd1->setDirectory(QString::fromStdString(FolderOf(program_path_)));
   opd1->setDefaultSuffix(QStringLiteral("txt"));
+  // The first entry at the first opening, then the one chosen last.
   const QStringList filters = NameFilters(Text(kOpenFilter));
+  const QString kept = opened_before_ ? opd1->selectedNameFilter() : filters.front();
+  opened_before_ = true;
   opd1->setNameFilters(filters);
-  opd1->selectNameFilter(filters.front());
+  opd1->selectNameFilter(kept);
   opd1->setWindowTitle(Text("Выберите файл:"));
   if (const std::optional<QString> chosen = shell_.ExecuteOpenDialog(*opd1)) {
     source_file_name_ = chosen->toStdString();

@@ -168,6 +168,7 @@ class TForm1 : public QWidget {
   bool centre_pending_ = false;
   bool memo_fills_client_ = false;
   bool shown_before_ = false;
+  bool opened_before_ = false;  // the open dialog has been shown
 };
 
 }  // namespace vexil

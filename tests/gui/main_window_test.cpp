@@ -390,6 +390,20 @@ TEST(OpenButton, SetsUpTheDialogAndCancelLeavesNoFileAndNoBoxes) {
   EXPECT_THAT(Ticked(window.form()), IsEmpty());
 }
 
+TEST(OpenButton, TheDialogKeepsTheFilterChosenLast) {
+  WindowFixture window;
+  window.shell.filter_to_choose = Q("Страницы (*.htm)");
+  window.form().SpeedButton1->click();
+  EXPECT_EQ(window.shell.dialog_selected_filter, Q("Текстовые файлы (*.txt)"));  // first opening
+  window.shell.filter_to_choose = Q("Файл путевых точек (*.gpx)");
+  window.form().SpeedButton1->click();
+  EXPECT_EQ(window.shell.dialog_selected_filter, Q("Страницы (*.htm)"));
+  window.shell.filter_to_choose.clear();
+  window.form().SpeedButton2->click();  // the view button opens the same dialog
+  EXPECT_EQ(window.shell.dialog_selected_filter, Q("Файл путевых точек (*.gpx)"));
+  EXPECT_EQ(window.shell.dialog_filters.size(), 5);
+}
+
 struct ExtensionCase {
   const char* file;  // below the fixture's folder
   std::vector<std::string> enabled;
@@ -404,6 +418,7 @@ const ExtensionCase kExtensionCases[] = {
     {"my.dir/pts", {}},
     {"pts.txt2", {}},
     {"точки.тхт", {}},
+    {"<b>pts.txt", {"CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5"}},
 };
 void PrintTo(const ExtensionCase& c, std::ostream* os) { *os << c.file; }
 class ExtensionTest : public testing::TestWithParam<ExtensionCase> {};
@@ -413,6 +428,7 @@ TEST_P(ExtensionTest, EnablesTheBoxesOfTheExtensionUnticked) {
   TForm1& form = window.form();
   EXPECT_EQ(form.SourceFileName(), window.File(GetParam().file));
   EXPECT_EQ(form.Label1->text(), Q("Файл: ") + Q(window.File(GetParam().file)));
+  EXPECT_EQ(form.Label1->textFormat(), Qt::PlainText);  // "<b>" is part of the name
   EXPECT_GE(form.Label1->width(), form.Label1->sizeHint().width());  // grows with the text
   EXPECT_EQ(Enabled(form), GetParam().enabled);
   EXPECT_THAT(Ticked(form), IsEmpty());
