@@ -2,12 +2,14 @@
 // one window Form1 and the message loop, which runs until the window closes.
 #include <QApplication>
 
+#include "gui/desktop_shell.h"
 #include "gui/main_window.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("vexilw"));
-  QApplication::setApplicationDisplayName(QString::fromUtf8(vexil::kApplicationTitle));
+  // No display name: Qt would add it to every window title, the open dialog's included.
+  // The window and the message boxes carry "Vexilon" as their own titles.
   vexil::DesktopShell shell;
   vexil::TForm1 Form1(shell, vexil::FormSetup{vexil::ProgramPath(), 0, {}});
   Form1.show();

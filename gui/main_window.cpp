@@ -4,29 +4,31 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStringList>
 #include <QToolButton>
+#include <QUrl>
 #include <QValidator>
 #include <algorithm>
 #include <cmath>
 #include <exception>
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <system_error>
 
 #include "convert/file_names.h"
 #include "convert/service_hosts.h"
+#include "gui/about_text.h"
+#include "gui/qt_translations.h"
 #include "gui/settings.h"
 #include "textlib/ud_lib.h"
 #include "textlib/utf8.h"
@@ -147,80 +149,11 @@ class TopEdgeBevel : public QFrame {
 
 }  // namespace
 
-void DesktopShell::ShowMessage(const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, Text(kApplicationTitle), text, QMessageBox::Ok);
-  box.exec();
-}
-
-void DesktopShell::ShowFailure(const QString& text) {
-  QMessageBox box(QMessageBox::Critical, Text(kApplicationTitle), text, QMessageBox::Ok);
-  box.exec();
-}
-
-std::optional<QString> DesktopShell::ExecuteOpenDialog(QFileDialog& dialog) {
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  const QStringList files = dialog.selectedFiles();
-  if (files.isEmpty()) return std::nullopt;
-  return files.front();
-}
-
-void DesktopShell::ShellOpen(const QUrl& target) { QDesktopServices::openUrl(target); }
-
 std::string ProgramPath() {
   std::error_code error;
   const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error) return QCoreApplication::applicationFilePath().toStdString();
   return path.string();
-}
-
-QString AboutText() {
-  QStringList lines(74);
-  auto line = [&lines](int number, const char* text) { lines[number - 1] = Text(text); };
-  line(3, "         Vexilon для лётных программ XCTrack, LK8000");
-  line(4, "                и автонавигатора Navitel Navigator");
-  line(7, "- конвертирует экспорт точек XCTrack (\"xctrack-internal.wpt\") в простой формат TXT;");
-  line(9, "- конвертирует экспорт Navitel Navigator (\"Exported Waypoints.gpx\") в формат TXT.");
-  line(11, "Из простого текстового файла программа легко делает файлы импорта точек для:");
-  line(13, "- лётной программы XCTrack;");
-  line(15, "- лётной программы LK8000 (к имени файла добавляется \"_lk8\");");
-  line(17, "- автонавигатора Navitel Navigator (к имени файла добавляется \"_nav\");");
-  line(19, "- HTM файл для телефона, планшета или ПК, где для каждой точки видны погода,");
-  line(20, "  аэрологическая диаграмма, место на карте, карта термиков, карта высот");
-  line(21, "  и комментарий с гиперссылками на веб-страницы, набор заданного номера телефона,");
-  line(22, "  а также просмотр треков, конвертер треков, конвертер координат и проверка штрафов ГИБДД.");
-  line(24, "Иметь полную информацию о месте очень удобно.");
-  line(26, "Не каждый сможет быстро (или вообще) сделать такой файл, но текстовый файл");
-  line(27, "может написать каждый, а остальное сделает эта небольшая утилита.");
-  line(29, "Формат текстового файла простой, его можно подправить под себя или сделать новый:");
-  line(30, "строка перед названием точки, начинающаяся с \":\", - заголовок раздела HTM файла (необязательно);");
-  line(31, "- название точки;");
-  line(32, "- координаты в десятичном виде через пробел;");
-  line(33, "- несколько строк комментария (в форматы WPT попадает только первая);");
-  line(34, "- пустая строка - разделитель записей.");
-  line(36, "HTM файл содержит названия точек, координаты, погоду на старте, аэрологическую диаграмму,");
-  line(37, "старты на картах, карту термиков, карту высот и все строки комментария из TXT файла.");
-  line(39, "Точки могут быть раскрывающимся списком (по умолчанию закрыт, можно сделать открытым);");
-  line(40, "клик по точке открывает или закрывает её, кнопка \"Вид\" - все точки сразу;");
-  line(41, "опция включается в настройках.");
-  line(43, "Фильтры пишутся в названии точки в угловых скобках через пробел,");
-  line(44, "например \"<Ю ЮВ>\" - для фильтрации точек по направлению ветра;");
-  line(45, "в настройках HTM должна стоять галочка \"Фильтр\", иначе фильтры игнорируются;");
-  line(46, "в заголовке точки фильтр не показывается;");
-  line(47, "фильтры добавляются кнопкой \"+\" (нажимать перед каждым добавлением)");
-  line(48, "или включаются все сразу кнопкой \"Все\".");
-  line(50, "В заголовках и комментариях можно писать:");
-  line(51, " - гиперссылки с синтаксисом \"[гиперссылка|название]\";");
-  line(52, " - набор телефона с синтаксисом \"{номер телефона|название}\",");
-  line(53, "   в номере допустимы символы \"+\", \"(\", \")\", \" \" и \"-\";");
-  line(54, "   местные номера телефонов не обязательно хранить в записной книжке.");
-  line(56, "Эти опции действуют только на HTM файл.");
-  line(58, "Гиперссылки лучше не писать в первой строке комментария: она попадает в файлы WPT.");
-  lines[60] = Text("Сайт программы: ") + QString::fromUtf8(ProductPageAddress.data(),
-                                                           static_cast<qsizetype>(ProductPageAddress.size()));
-  line(63, "Вопросы и пожелания - через форму обратной связи на сайте программы.");
-  for (int number : {64, 65, 66, 68, 69, 70, 71, 72, 73, 74}) line(number, " ");
-  line(67, "                       ЗАКРЫТЬ справку - КЛИКНИ по ней");
-  return lines.join(QLatin1Char('\n'));
 }
 
 TForm1::TForm1(WindowShell& shell, FormSetup setup, QWidget* parent)
@@ -235,6 +168,7 @@ TForm1::TForm1(WindowShell& shell, FormSetup setup, QWidget* parent)
     scale_ = screen != nullptr ? screen->logicalDotsPerInch() / 120.0 : 1.0;
   }
   if (!convert_) convert_ = ConvertFile;
+  InstallQtTranslations();  // before the controls, so that the dialog is built in Russian
   BuildControls();
   SetTabOrder();
   FormCreate();
@@ -257,6 +191,15 @@ T* TForm1::Create(QWidget* parent, const char* name) {
   return control;
 }
 
+template <typename T>
+T* TForm1::Captioned(QWidget* parent, const char* name, const char* caption, int left, int top,
+                     int width, int height) {
+  T* control = Create<T>(parent, name);
+  control->setText(Text(caption));
+  Place(control, left, top, width, height);
+  return control;
+}
+
 void TForm1::BuildControls() {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(Text(kApplicationTitle));
@@ -267,37 +210,22 @@ void TForm1::BuildControls() {
   setFont(base);
   resize(Scaled(746), Scaled(708));
 
-  auto label = [&](QWidget* parent, const char* name, const char* caption, int l, int t, int w,
-                   int h) {
-    auto* control = Create<QLabel>(parent, name);
-    control->setText(Text(caption));
-    Place(control, l, t, w, h);
-    return control;
-  };
-  auto button = [&](const char* name, const char* caption, int l, int t, int w, int h) {
-    auto* control = Create<QToolButton>(this, name);
-    control->setText(Text(caption));
+  auto label = [this](auto... args) { return Captioned<QLabel>(args...); };
+  auto box = [this](auto... args) { return Captioned<QCheckBox>(args...); };
+  auto button = [this](auto... args) {
+    auto* control = Captioned<QToolButton>(this, args...);
     control->setFocusPolicy(Qt::NoFocus);
-    Place(control, l, t, w, h);
     return control;
   };
-  auto box = [&](QWidget* parent, const char* name, const char* caption, int l, int t, int w,
-                 int h) {
-    auto* control = Create<QCheckBox>(parent, name);
-    control->setText(Text(caption));
-    Place(control, l, t, w, h);
-    return control;
-  };
-  auto edit = [&](const char* name, const char* design_text, int l, int t, int w, int h) {
-    auto* control = Create<QLineEdit>(Panel1, name);
-    control->setText(Text(design_text));
+  auto edit = [this](auto... args) {
+    auto* control = Captioned<QLineEdit>(Panel1, args...);
     control->setValidator(new SingleLineValidator(control));
-    Place(control, l, t, w, h);
     return control;
   };
 
   // The top row and the operation boxes, in the order of the form description.
   Label1 = label(this, "Label1", "Файл:", 24, 24, 44, 16);
+  Label1->setTextFormat(Qt::PlainText);  // a path is shown as it is
   SpeedButton1 = button("SpeedButton1", "Открыть ", 24, 56, 89, 25);
   SpeedButton3 = button("SpeedButton3", "Конвертировать", 128, 56, 153, 25);
   SpeedButton2 = button("SpeedButton2", "Просмотр", 296, 56, 105, 25);
@@ -427,11 +355,35 @@ void TForm1::SetTabOrder() {
 }
 
 void TForm1::SetOuterHeight(int height) {
-  // The frame is known once the window is on the screen; showEvent sets the height
-  // again then.
   outer_height_ = height;
-  const int frame = frameGeometry().height() - geometry().height();
-  resize(width(), height - frame);
+  frame_height_ = FrameHeight();
+  resize(width(), height - frame_height_);
+}
+
+int TForm1::FrameHeight() const { return frameGeometry().height() - geometry().height(); }
+
+void TForm1::FollowFrame() {
+  const int frame = FrameHeight();
+  if (frame == frame_height_) return;
+  // The height the rule set still stands: the client gives way to the new frame. A
+  // height the user has set since stays as it is.
+  if (height() == outer_height_ - frame_height_)
+    SetOuterHeight(outer_height_);
+  else
+    frame_height_ = frame;
+  if (centre_pending_ && frame != 0) {
+    centre_pending_ = false;
+    Centre();
+  }
+}
+
+void TForm1::Centre() {
+  if (const QScreen* screen = this->screen()) {
+    const QRect area = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    move(area.x() + (area.width() - frame.width()) / 2,
+         area.y() + (area.height() - frame.height()) / 2);
+  }
 }
 
 HtmOptions TForm1::CurrentHtmOptions() const {
@@ -459,9 +411,12 @@ void TForm1::SpeedButton1Click() {
   opd1->setFileMode(QFileDialog::AnyFile);
   opd1->setDirectory(QString::fromStdString(std::string(FolderOf(program_path_))));
   opd1->setDefaultSuffix(QStringLiteral("txt"));
+  // The first entry at the first opening, then the one chosen last.
   const QStringList filters = NameFilters(Text(kOpenFilter));
+  const QString kept = opened_before_ ? opd1->selectedNameFilter() : filters.front();
+  opened_before_ = true;
   opd1->setNameFilters(filters);
-  opd1->selectNameFilter(filters.front());
+  opd1->selectNameFilter(kept);
   opd1->setWindowTitle(Text("Выберите файл:"));
   if (const std::optional<QString> chosen = shell_.ExecuteOpenDialog(*opd1)) {
     source_file_name_ = chosen->toStdString();
@@ -563,12 +518,27 @@ void TForm1::showEvent(QShowEvent* event) {
   if (shown_before_) return;
   shown_before_ = true;
   SetOuterHeight(outer_height_);
-  if (const QScreen* screen = this->screen()) {
-    const QRect area = screen->availableGeometry();
-    const QRect frame = frameGeometry();
-    move(area.x() + (area.width() - frame.width()) / 2,
-         area.y() + (area.height() - frame.height()) / 2);
+  Centre();
+  // Under a window manager the frame comes after the first show: the centring waits
+  // for it too.
+  centre_pending_ = frame_height_ == 0;
+}
+
+bool TForm1::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  // A window manager's frame is first known when the window is painted, moved or
+  // activated after it was mapped; a frame may also change later.
+  switch (event->type()) {
+    case QEvent::Paint:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowActivate:
+      FollowFrame();
+      break;
+    default:
+      break;
   }
+  return handled;
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

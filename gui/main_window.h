@@ -6,15 +6,14 @@
 #pragma once
 
 #include <QString>
-#include <QUrl>
 #include <QWidget>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "convert/convert_file.h"
 #include "convert/htm_options.h"
+#include "gui/window_shell.h"
 
 class QCheckBox;
 class QFileDialog;
@@ -25,36 +24,6 @@ class QPlainTextEdit;
 class QToolButton;
 
 namespace vexil {
-
-/// The application title: the window caption and the caption of every message box.
-inline constexpr char kApplicationTitle[] = "Vexilon";
-
-/// The window's modal dialogs and the desktop's "open".
-class WindowShell {
- public:
-  virtual ~WindowShell() = default;
-  /// A message box: caption "Vexilon", the text, one OK button, no icon.
-  virtual void ShowMessage(const QString& text) = 0;
-  /// The error report of an unexpected failure.
-  virtual void ShowFailure(const QString& text) = 0;
-  /// Shows the prepared open dialog; the chosen full path, or nothing on Cancel.
-  virtual std::optional<QString> ExecuteOpenDialog(QFileDialog& dialog) = 0;
-  /// Hands a file or an address to the desktop's associated program, unchecked.
-  virtual void ShellOpen(const QUrl& target) = 0;
-};
-
-/// The real dialogs: QMessageBox, QFileDialog::exec and QDesktopServices.
-class DesktopShell : public WindowShell {
- public:
-  /// A modal QMessageBox centred on the screen.
-  void ShowMessage(const QString& text) override;
-  /// A modal QMessageBox with the error icon.
-  void ShowFailure(const QString& text) override;
-  /// Runs the dialog modally.
-  std::optional<QString> ExecuteOpenDialog(QFileDialog& dialog) override;
-  /// QDesktopServices::openUrl; its result is not examined.
-  void ShellOpen(const QUrl& target) override;
-};
 
 /// The engine call of the convert button: ConvertFile, or a stand-in in tests.
 using ConvertFunction =
@@ -74,9 +43,6 @@ struct FormSetup {
 
 /// The running program's own file (/proc/self/exe).
 std::string ProgramPath();
-
-/// The About text of Memo1: 74 lines, joined by "\n".
-QString AboutText();
 
 /// The main window Form1.
 class TForm1 : public QWidget {
@@ -168,16 +134,27 @@ class TForm1 : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   template <typename T>
   T* Create(QWidget* parent, const char* name);
+  template <typename T>
+  T* Captioned(QWidget* parent, const char* name, const char* caption, int left, int top,
+               int width, int height);
   void BuildControls();
   void SetTabOrder();
   int Scaled(int design) const;
   void Place(QWidget* widget, int left, int top, int width, int height) const;
+  // Sets the window's outer height, the frame as far as it is known included.
   void SetOuterHeight(int height);
+  // The frame's share of the outer height: 0 while no frame is known.
+  int FrameHeight() const;
+  // Keeps the rule's outer height when the frame comes or changes after it was set.
+  void FollowFrame();
+  // Centres the window, its frame included, on its screen.
+  void Centre();
 
   WindowShell& shell_;
   std::string program_path_;
@@ -186,9 +163,12 @@ class TForm1 : public QWidget {
   ConvertFunction convert_;
   std::string source_file_name_;
   std::vector<QObject*> components_;
-  int outer_height_ = 0;
+  int outer_height_ = 0;  // the outer height the rule gave last
+  int frame_height_ = 0;  // the frame's share of it then
+  bool centre_pending_ = false;
   bool memo_fills_client_ = false;
   bool shown_before_ = false;
+  bool opened_before_ = false;  // the open dialog has been shown
 };
 
 }  // namespace vexil

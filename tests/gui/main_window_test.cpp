@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 #include <filesystem>
 #include <set>
 #include <string_view>
@@ -278,6 +279,38 @@ TEST(MainWindow, OptionsButtonFoldsAndUnfoldsByTheHeightRule) {
   EXPECT_EQ(form.width(), 600);
 }
 
+// The window with a frame or without one, as a window manager gives or takes it after
+// the window was shown.
+void SetFramed(TForm1& form, bool framed) {
+  form.hide();
+  form.setWindowFlag(Qt::FramelessWindowHint, !framed);
+  form.windowHandle()->destroy();
+  form.show();
+  QCoreApplication::processEvents();
+}
+
+// A window manager adds its frame after the first show, and may change it later: the
+// outer height stays the rule's while it is the rule's, and a height the user set stays.
+TEST(MainWindow, AFrameThatComesAfterTheHeightKeepsTheOuterHeight) {
+  WindowFixture window;
+  TForm1& form = window.form();
+  const int framed = form.frameGeometry().height() - form.height();
+  ASSERT_GT(framed, 0);  // the offscreen platform draws a thin frame
+  for (bool with_frame : {false, true}) {
+    SetFramed(form, with_frame);
+    EXPECT_EQ(form.frameGeometry().height() - form.height(), with_frame ? framed : 0);
+    EXPECT_EQ(form.frameGeometry().height(), 430) << with_frame;
+  }
+  form.resize(form.width(), 300);
+  SetFramed(form, false);
+  EXPECT_EQ(form.height(), 300);
+  // Folding after an unfold gives the first show's height.
+  SetFramed(form, true);
+  form.SpeedButton6->click();
+  form.SpeedButton6->click();
+  EXPECT_EQ(form.frameGeometry().height(), 430);
+}
+
 TEST(MainWindow, AboutWhileUnfoldedFoldsFirstAndAClickHidesTheText) {
   WindowFixture window;
   TForm1& form = window.form();
@@ -357,6 +390,20 @@ TEST(OpenButton, SetsUpTheDialogAndCancelLeavesNoFileAndNoBoxes) {
   EXPECT_THAT(Ticked(window.form()), IsEmpty());
 }
 
+TEST(OpenButton, TheDialogKeepsTheFilterChosenLast) {
+  WindowFixture window;
+  window.shell.filter_to_choose = Q("Страницы (*.htm)");
+  window.form().SpeedButton1->click();
+  EXPECT_EQ(window.shell.dialog_selected_filter, Q("Текстовые файлы (*.txt)"));  // first opening
+  window.shell.filter_to_choose = Q("Файл путевых точек (*.gpx)");
+  window.form().SpeedButton1->click();
+  EXPECT_EQ(window.shell.dialog_selected_filter, Q("Страницы (*.htm)"));
+  window.shell.filter_to_choose.clear();
+  window.form().SpeedButton2->click();  // the view button opens the same dialog
+  EXPECT_EQ(window.shell.dialog_selected_filter, Q("Файл путевых точек (*.gpx)"));
+  EXPECT_EQ(window.shell.dialog_filters.size(), 5);
+}
+
 struct ExtensionCase {
   const char* file;  // below the fixture's folder
   std::vector<std::string> enabled;
@@ -371,6 +418,7 @@ const ExtensionCase kExtensionCases[] = {
     {"my.dir/pts", {}},
     {"pts.txt2", {}},
     {"точки.тхт", {}},
+    {"<b>pts.txt", {"CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5"}},
 };
 void PrintTo(const ExtensionCase& c, std::ostream* os) { *os << c.file; }
 class ExtensionTest : public testing::TestWithParam<ExtensionCase> {};
@@ -380,6 +428,7 @@ TEST_P(ExtensionTest, EnablesTheBoxesOfTheExtensionUnticked) {
   TForm1& form = window.form();
   EXPECT_EQ(form.SourceFileName(), window.File(GetParam().file));
   EXPECT_EQ(form.Label1->text(), Q("Файл: ") + Q(window.File(GetParam().file)));
+  EXPECT_EQ(form.Label1->textFormat(), Qt::PlainText);  // "<b>" is part of the name
   EXPECT_GE(form.Label1->width(), form.Label1->sizeHint().width());  // grows with the text
   EXPECT_EQ(Enabled(form), GetParam().enabled);
   EXPECT_THAT(Ticked(form), IsEmpty());

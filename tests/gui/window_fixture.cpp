@@ -21,6 +21,7 @@ std::optional<QString> FakeShell::ExecuteOpenDialog(QFileDialog& dialog) {
   dialog_title = dialog.windowTitle();
   dialog_filters = dialog.nameFilters();
   dialog_selected_filter = dialog.selectedNameFilter();
+  if (!filter_to_choose.isEmpty()) dialog.selectNameFilter(filter_to_choose);
   if (answers.empty()) return std::nullopt;
   const QString answer = answers.front();
   answers.pop_front();

@@ -28,6 +28,8 @@ class FakeShell : public WindowShell {
 
   std::vector<std::string> events;
   std::deque<QString> answers;
+  // A filter the user picks in the open dialog before answering; empty: none.
+  QString filter_to_choose;
   // The open dialog as it was set up the last time it was shown.
   QString dialog_directory, dialog_suffix, dialog_title, dialog_selected_filter;
   QStringList dialog_filters;
