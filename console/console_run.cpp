@@ -1,6 +1,7 @@
 // console/console_run.cpp: the frame of a console run and the console's own operations.
 #include "console/console_run.h"
 
+#include <algorithm>
 #include <istream>
 #include <limits>
 #include <memory>
@@ -205,7 +206,12 @@ void ConsoleTxtToHtm(LineReader& in, LineWriter& out, std::string_view title) {
   WriteHtmPage(in, out, title, kShortPage, HtmOptions{}, no_filters);
 }
 
-std::string ConsoleOziText(std::string_view text) { return std::string(text); }
+std::string ConsoleOziText(std::string_view text) {
+  // The record has no quoting: a comma would split the field.
+  std::string field(text);
+  std::replace(field.begin(), field.end(), ',', ' ');
+  return field;
+}
 
 int ConsoleMain(const std::vector<std::string>& args, std::ostream& out, std::istream& in) {
   try {

@@ -40,8 +40,8 @@ std::string ConsolePageTitle(std::string_view in_name);
 /// link lines.
 void ConsoleTxtToHtm(LineReader& in, LineWriter& out, std::string_view title);
 
-/// Operation 3's name and comment fields in the console: exactly as read, commas
-/// included.
+/// Operation 3's name and comment fields in the console: as read (not trimmed, blanks
+/// and bracket group kept), every "," a blank.
 std::string ConsoleOziText(std::string_view text);
 
 /// The whole run of `vexil` with the command-line arguments `args` (the program name
