@@ -4,11 +4,11 @@
 namespace vexil {
 namespace {
 
-constexpr std::string_view kTextSpecials = "&<>";
-constexpr std::string_view kAttributeSpecials = "&<>\"";
-constexpr std::string_view kScriptSpecials = "\\'";
+constexpr bool IsTextSpecial(char c) { return c == '&' || c == '<' || c == '>'; }
+constexpr bool IsAttributeSpecial(char c) { return IsTextSpecial(c) || c == '"'; }
+constexpr bool IsScriptSpecial(char c) { return c == '\\' || c == '\''; }
 
-// What stands in the page for one byte of `kAttributeSpecials`.
+// What stands in the page for one byte that IsAttributeSpecial picks.
 std::string_view Reference(char c) {
   switch (c) {
     case '&': return "&amp;";
@@ -18,45 +18,61 @@ std::string_view Reference(char c) {
   }
 }
 
-// `text` with every byte of `specials` replaced by what `replace` appends for it.
-template <class Replace>
-std::string Escaped(std::string_view text, std::string_view specials, Replace replace) {
-  std::string out;
-  out.reserve(text.size() + 8);
-  for (std::size_t at; (at = text.find_first_of(specials)) != std::string_view::npos;) {
-    out.append(text.substr(0, at));
-    replace(out, text[at]);
-    text.remove_prefix(at + 1);
+// Hands each stretch of `text` without a byte that `special` picks to `run`, and each
+// such byte to `escape`, in order: one pass, no search per byte.
+template <class Special, class Run, class Escape>
+void ForEachPiece(std::string_view text, Special special, Run run, Escape escape) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!special(text[i])) continue;
+    run(text.substr(start, i - start));
+    escape(text[i]);
+    start = i + 1;
   }
-  out.append(text);
+  run(text.substr(start));
+}
+
+// `text` with each byte that `special` picks replaced by its reference.
+template <class Special>
+std::string WithReferences(std::string_view text, Special special) {
+  std::string out;
+  out.reserve(text.size());
+  ForEachPiece(
+      text, special, [&out](std::string_view run) { out.append(run); },
+      [&out](char c) { out.append(Reference(c)); });
   return out;
 }
 
-void AppendReference(std::string& out, char c) { out.append(Reference(c)); }
-
 }  // namespace
 
-std::string HtmlText(std::string_view text) { return Escaped(text, kTextSpecials, AppendReference); }
+std::string HtmlText(std::string_view text) { return WithReferences(text, IsTextSpecial); }
 
-std::string HtmlAttribute(std::string_view text) {
-  return Escaped(text, kAttributeSpecials, AppendReference);
-}
+std::string HtmlAttribute(std::string_view text) { return WithReferences(text, IsAttributeSpecial); }
 
 std::string ScriptString(std::string_view text) {
-  return Escaped(text, kScriptSpecials, [](std::string& out, char c) {
-    out += '\\';
-    out += c;
-  });
+  std::string out;
+  out.reserve(text.size());
+  ForEachPiece(
+      text, IsScriptSpecial, [&out](std::string_view run) { out.append(run); },
+      [&out](char c) {
+        out += '\\';
+        out += c;
+      });
+  return out;
 }
 
-// Most names and titles hold nothing to escape: they are converted as they stand.
 HtmLine& HtmLine::Text(std::string_view ansi) {
-  return ansi.find_first_of(kTextSpecials) == std::string_view::npos ? Ansi(ansi) : Ansi(HtmlText(ansi));
+  ForEachPiece(
+      ansi, IsTextSpecial, [this](std::string_view run) { AppendAnsiToUtf8(text_, run); },
+      [this](char c) { text_.append(Reference(c)); });
+  return *this;
 }
 
 HtmLine& HtmLine::Attribute(std::string_view ansi) {
-  return ansi.find_first_of(kAttributeSpecials) == std::string_view::npos ? Ansi(ansi)
-                                                                           : Ansi(HtmlAttribute(ansi));
+  ForEachPiece(
+      ansi, IsAttributeSpecial, [this](std::string_view run) { AppendAnsiToUtf8(text_, run); },
+      [this](char c) { text_.append(Reference(c)); });
+  return *this;
 }
 
 }  // namespace vexil
