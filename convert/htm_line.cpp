@@ -43,6 +43,14 @@ std::string WithReferences(std::string_view text, Special special) {
   return out;
 }
 
+// Appends `ansi` to `line` in UTF-8, each byte that `special` picks as its reference.
+template <class Special>
+void AppendConverted(std::string& line, std::string_view ansi, Special special) {
+  ForEachPiece(
+      ansi, special, [&line](std::string_view run) { AppendAnsiToUtf8(line, run); },
+      [&line](char c) { line.append(Reference(c)); });
+}
+
 }  // namespace
 
 std::string HtmlText(std::string_view text) { return WithReferences(text, IsTextSpecial); }
@@ -62,16 +70,12 @@ std::string ScriptString(std::string_view text) {
 }
 
 HtmLine& HtmLine::Text(std::string_view ansi) {
-  ForEachPiece(
-      ansi, IsTextSpecial, [this](std::string_view run) { AppendAnsiToUtf8(text_, run); },
-      [this](char c) { text_.append(Reference(c)); });
+  AppendConverted(text_, ansi, IsTextSpecial);
   return *this;
 }
 
 HtmLine& HtmLine::Attribute(std::string_view ansi) {
-  ForEachPiece(
-      ansi, IsAttributeSpecial, [this](std::string_view run) { AppendAnsiToUtf8(text_, run); },
-      [this](char c) { text_.append(Reference(c)); });
+  AppendConverted(text_, ansi, IsAttributeSpecial);
   return *this;
 }
 
