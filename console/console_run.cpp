@@ -1,6 +1,7 @@
 // console/console_run.cpp: the frame of a console run and the console's own operations.
 #include "console/console_run.h"
 
+#include <algorithm>
 #include <istream>
 #include <limits>
 #include <memory>
@@ -12,7 +13,6 @@
 #include "convert/htm.h"
 #include "convert/htm_line.h"
 #include "convert/htm_links.h"
-#include "convert/link_markup.h"
 #include "convert/lk8000.h"
 #include "convert/ozi.h"
 #include "convert/service_hosts.h"
@@ -87,53 +87,37 @@ constexpr std::string_view kWeatherHeading = "Погода: ";
 constexpr std::string_view kMapHeading = "На карте: ";
 constexpr std::string_view kThermalHeading = "Карта термиков: ";
 
-// The entries of the console's page: the name as read and three fixed link lines.
-class ShortPageWriter : public PointPageSink {
- public:
-  explicit ShortPageWriter(HtmLine& line) : line_(line) {}
+// The console's three fixed link lines: weather, map and thermals map, each link on its
+// heading's line; no option chooses them.
+void WriteFixedLinks(std::string_view lat_ansi, std::string_view lon_ansi, const HtmOptions&,
+                     HtmLine& line) {
+  // The coordinates converted once for the links.
+  std::string lat, lon;
+  AppendAnsiToUtf8(lat, lat_ansi);
+  AppendAnsiToUtf8(lon, lon_ansi);
+  std::string& text = line.text();
+  const auto links = [&](std::string_view heading, std::initializer_list<int> rows) {
+    text += heading;
+    std::string_view separator;
+    for (const int row : rows) {
+      text += separator;
+      AppendServiceAnchorUtf8(text, row, lat, lon);
+      text += "</a>";
+      separator = " , ";
+    }
+    line.Utf8("<br>").Write();
+  };
+  links(kWeatherHeading, {1, 2, 3, 5});
+  links(kMapHeading, {6, 7});
+  text += kThermalHeading;
+  AppendServiceAnchor(text, 8, lat, lon, ThermalMapShortName);
+  line.Utf8("</a><br>").Write();
+}
 
-  void Heading(std::string_view title) override {
-    line_.Utf8("<b><font color=#008000>").Ansi(expander_.Expand(title)).Utf8("</font></b><br>").Write();
-  }
-
-  void BeginEntry(std::string_view name_line, const CoordTexts& coords) override {
-    line_.Utf8("<b>").Ansi(name_line).Utf8("</b><br>").Write();
-    line_.Ansi(coords.lat).Utf8(" ").Ansi(coords.lon).Utf8("<br>").Write();
-    // The coordinates converted once for the links.
-    std::string lat, lon;
-    AppendAnsiToUtf8(lat, coords.lat);
-    AppendAnsiToUtf8(lon, coords.lon);
-    std::string& text = line_.text();
-    const auto links = [&](std::string_view heading, std::initializer_list<int> rows) {
-      text += heading;
-      std::string_view separator;
-      for (const int row : rows) {
-        text += separator;
-        AppendServiceAnchorUtf8(text, row, lat, lon);
-        text += "</a>";
-        separator = " , ";
-      }
-      line_.Utf8("<br>").Write();
-    };
-    links(kWeatherHeading, {1, 2, 3, 5});
-    links(kMapHeading, {6, 7});
-    text += kThermalHeading;
-    AppendServiceAnchor(text, 8, lat, lon, ThermalMapShortName);
-    line_.Utf8("</a><br>").Write();
-  }
-
-  void Comment(std::string_view line) override {
-    line_.Ansi(expander_.Expand(line)).Utf8("<br>").Write();
-  }
-
-  void Closing(std::string_view line) override { line_.Ansi(expander_.Expand(line)).Write(); }
-
-  void EndEntry() override { line_.WriteUtf8("<p>"); }
-
- private:
-  HtmLine& line_;
-  LinkExpander expander_;
-};
+// The console's short page is the window's page with no option ticked, but for these:
+// the name as read (group kept), no empty line after the head, three fixed link lines.
+constexpr HtmPageForm kShortPage = {.name_as_read = true, .gap_after_head = false,
+                                    .links = WriteFixedLinks};
 
 // The console's own conversions where it differs from the engine: its name rules, its
 // Navitel fields as read and its short page. The other operations are the engine's.
@@ -243,17 +227,16 @@ std::string ConsolePageTitle(std::string_view in_name) {
 }
 
 void ConsoleTxtToHtm(LineReader& in, LineWriter& out, std::string_view title) {
-  WriteHtmHead(out, title);
-  out.WriteLine("<body>");
-  HtmLine line(out);
-  line.Utf8("<h3><font color=#1E90FF>").Ansi(title).Utf8("</font></h3><p>").Write();
-  ShortPageWriter page(line);
-  ReadPointPage(in, page);
-  out.WriteLine("</body>");
-  out.WriteLine("</html>");
+  FilterNames no_filters;  // the page has no filter bar
+  WriteHtmPage(in, out, title, kShortPage, HtmOptions{}, no_filters);
 }
 
-std::string ConsoleOziText(std::string_view text) { return std::string(text); }
+std::string ConsoleOziText(std::string_view text) {
+  // The record has no quoting: a comma would split the field.
+  std::string field(text);
+  std::replace(field.begin(), field.end(), ',', ' ');
+  return field;
+}
 
 int ConsoleMain(const std::vector<std::string>& args, std::ostream& out, std::istream& in) {
   try {

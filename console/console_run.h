@@ -36,11 +36,12 @@ std::string ConsoleLk8000Name(std::string_view name_line);
 std::string ConsolePageTitle(std::string_view in_name);
 
 /// Operation 4 of the console (its cvTxtToHtm): the short page in UTF-8 with the
-/// title `title` (ANSI), one entry per point with three fixed link lines.
+/// title `title` (ANSI), one entry per point with its name as read and three fixed
+/// link lines.
 void ConsoleTxtToHtm(LineReader& in, LineWriter& out, std::string_view title);
 
-/// Operation 3's name and comment fields in the console: exactly as read, commas
-/// included.
+/// Operation 3's name and comment fields in the console: as read (not trimmed, blanks
+/// and bracket group kept), every "," a blank.
 std::string ConsoleOziText(std::string_view text);
 
 /// The whole run of `vexil` with the command-line arguments `args` (the program name

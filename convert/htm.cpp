@@ -15,8 +15,8 @@ namespace {
 // Writes the entries of the page while the reading loop hands over the lines.
 class PageWriter : public PointPageSink {
  public:
-  PageWriter(HtmLine& line, const HtmOptions& options, FilterNames& filters)
-      : line_(line), options_(options), filters_(filters) {}
+  PageWriter(HtmLine& line, const HtmPageForm& form, const HtmOptions& options, FilterNames& filters)
+      : line_(line), form_(form), options_(options), filters_(filters) {}
 
   void Heading(std::string_view title) override {
     line_.Utf8("<b><font color=#008000>").Ansi(expander_.Expand(title)).Utf8("</font></b><br>").Write();
@@ -25,10 +25,16 @@ class PageWriter : public PointPageSink {
   void BeginEntry(std::string_view name_line, const CoordTexts& coords) override {
     if (options_.cFI) WriteFilterDivision(name_line, filters_, line_);
     if (options_.cRS) line_.WriteUtf8(options_.cRS2 ? "<details open><summary>" : "<details><summary>");
-    line_.Utf8("<b>").Ansi(StripFilter(name_line)).Utf8("</b><br>").Write();
+    line_.Utf8("<b>");
+    if (form_.name_as_read) {
+      line_.Text(name_line);
+    } else {
+      line_.Text(StripFilter(name_line));
+    }
+    line_.Utf8("</b><br>").Write();
     if (options_.cRS) line_.WriteUtf8("</summary>");
     line_.Ansi(coords.lat).Utf8(" ").Ansi(coords.lon).Utf8("<br>").Write();
-    WriteServiceLinks(coords.lat, coords.lon, options_, line_);
+    form_.links(coords.lat, coords.lon, options_, line_);
   }
 
   void Comment(std::string_view line) override {
@@ -45,10 +51,15 @@ class PageWriter : public PointPageSink {
 
  private:
   HtmLine& line_;
+  const HtmPageForm& form_;
   const HtmOptions& options_;
   FilterNames& filters_;
   LinkExpander expander_;
 };
+
+// The window's page: the name without its filter group, and the links the options choose.
+constexpr HtmPageForm kWindowPage = {.name_as_read = false, .gap_after_head = true,
+                                     .links = WriteServiceLinks};
 
 }  // namespace
 
@@ -61,31 +72,31 @@ std::string HtmPageTitle(std::string_view source_file_name) {
   return title;
 }
 
-void WriteHtmHead(LineWriter& out, std::string_view title) {
+void WriteHtmPage(LineReader& in, LineWriter& out, std::string_view title, const HtmPageForm& form,
+                  const HtmOptions& options, FilterNames& filters) {
+  HtmLine line(out);
   out.WriteLine("<html>");
   out.WriteLine("<head>");
-  HtmLine(out).Utf8("<title> ").Ansi(title).Utf8(" </title>").Write();
+  line.Utf8("<title> ").Text(title).Utf8(" </title>").Write();
   out.WriteLine("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">");
   out.WriteLine("<meta name=\"viewport\" content=\"width=device-width\">");
   out.WriteLine("</head>");
-}
-
-void cvTxtToHtm(LineReader& in, LineWriter& out, const std::string& source_file_name,
-                const HtmOptions& options, FilterNames& filters) {
-  const std::string title = HtmPageTitle(source_file_name);
-  WriteHtmHead(out, title);
-  HtmLine line(out);
-  out.WriteLine("");
+  if (form.gap_after_head) out.WriteLine("");
   if (options.cFI) WriteStyleBlock(out);
   out.WriteLine("<body>");
-  line.Utf8("<h3><font color=#1E90FF>").Ansi(title).Utf8("</font></h3><p>").Write();
+  line.Utf8("<h3><font color=#1E90FF>").Text(title).Utf8("</font></h3><p>").Write();
   if (options.cFI) WriteFilterBar(out, options.cRS);
 
-  PageWriter page(line, options, filters);
+  PageWriter page(line, form, options, filters);
   ReadPointPage(in, page);
 
   if (options.cFI) WritePageScript(out, options.cRS2);
   WriteApplicationsAndEnd(options, out);
+}
+
+void cvTxtToHtm(LineReader& in, LineWriter& out, const std::string& source_file_name,
+                const HtmOptions& options, FilterNames& filters) {
+  WriteHtmPage(in, out, HtmPageTitle(source_file_name), kWindowPage, options, filters);
 }
 
 }  // namespace vexil

@@ -1,6 +1,7 @@
 // convert/htm_apps.cpp: the applications block and the closing lines of the HTM page.
 #include "convert/htm_apps.h"
 
+#include "convert/htm_line.h"
 #include "convert/service_hosts.h"
 #include "textlib/utf8.h"
 
@@ -33,8 +34,6 @@ constexpr bool IsAlnum(char16_t c) {
 constexpr bool IsUnreserved(char16_t c) {
   return std::u16string_view(u"-_.!*~\\()").find(c) != std::u16string_view::npos;
 }
-
-void WriteAnsiLine(LineWriter& out, std::string_view ansi) { out.WriteLine(AnsiToUtf8(ansi)); }
 
 }  // namespace
 
@@ -87,16 +86,16 @@ void WriteApplicationsAndEnd(const HtmOptions& o, LineWriter& out) {
     static const std::string tracks = Utf8ToAnsi("/gps/\" target=\"_blank\">Конвертер треков </a> <br>");
     static const std::string coords =
         Utf8ToAnsi("/map/GPSconverter.htm\" target=\"_blank\">Конвертер координат </a> <br>");
+    HtmLine line(out);
     out.WriteLine("<p>");
     out.WriteLine("<hr>");
     out.WriteLine("<p>");
-    WriteAnsiLine(out, heading);
+    line.Ansi(heading).Write();
     out.WriteLine("<p>");
-    const std::string host16(TrackViewerHost), host17(TrackConversionHost), host18(CoordConversionHost);
-    if (o.CheckBox16) WriteAnsiLine(out, "<a href=\"https://" + host16 + "/" + viewer);
-    if (o.CheckBox17) WriteAnsiLine(out, "<a href=\"https://" + host17 + tracks);
-    if (o.CheckBox18) WriteAnsiLine(out, "<a href=\"http://" + host18 + coords);
-    if (o.CheckBox19) WriteAnsiLine(out, FinesLinkLine(o));
+    if (o.CheckBox16) line.Utf8("<a href=\"https://").Ansi(TrackViewerHost).Utf8("/").Ansi(viewer).Write();
+    if (o.CheckBox17) line.Utf8("<a href=\"https://").Ansi(TrackConversionHost).Ansi(tracks).Write();
+    if (o.CheckBox18) line.Utf8("<a href=\"http://").Ansi(CoordConversionHost).Ansi(coords).Write();
+    if (o.CheckBox19) line.Ansi(FinesLinkLine(o)).Write();
   }
   out.WriteLine("</body>");
   out.WriteLine("</html>");

@@ -12,8 +12,6 @@
 namespace vexil {
 namespace {
 
-void WriteAnsiLine(LineWriter& out, std::string_view ansi) { out.WriteLine(AnsiToUtf8(ansi)); }
-
 constexpr std::string_view kStyle[] = {
     "<style>",
     ".filterDiv {color: #000000; display: none;}",
@@ -110,10 +108,11 @@ void WriteFilterBar(LineWriter& out, bool collapsible) {
   static const std::string all =
       Utf8ToAnsi("<button class=\"btn active\" onclick=\"filterSelection('all')\">Все</button>");
   static const std::string view = Utf8ToAnsi("<button class=\"btn\" onclick=\"det_open()\">Вид</button>");
+  HtmLine line(out);
   out.WriteLine("<div id=\"myBtnContainer\">");
-  WriteAnsiLine(out, all);
-  if (collapsible) WriteAnsiLine(out, view);
-  WriteAnsiLine(out, "<button class=\"btn\" onclick=\"filterPlus()\">+</button>");
+  line.Ansi(all).Write();
+  if (collapsible) line.Ansi(view).Write();
+  line.Ansi("<button class=\"btn\" onclick=\"filterPlus()\">+</button>").Write();
   out.WriteLine(kFilterMarker);
   out.WriteLine("</div>");
   out.WriteLine("");
@@ -133,7 +132,7 @@ void WriteFilterDivision(std::string_view name_line, FilterNames& filters, LineW
 
 void WriteFilterDivision(std::string_view name_line, FilterNames& filters, HtmLine& line) {
   const std::string filter = PointFilter(name_line);
-  line.Utf8("<div class=\"filterDiv ").Ansi(filter).Utf8("\">").Write();
+  line.Utf8("<div class=\"filterDiv ").Attribute(filter).Utf8("\">").Write();
   // Only the blank separates words; other control bytes stay inside a word and are
   // trimmed off its ends.
   std::string_view rest = filter;
@@ -164,10 +163,12 @@ void WritePageScript(LineWriter& out, bool start_open) {
 }
 
 std::string FilterButton(std::string_view word) {
+  // The script call stands in an attribute: the word is escaped for the script's
+  // string first, then for the attribute, so that both give back the class word.
   std::string line = "<button class=\"btn\" onclick=\"filterSelection('";
-  line += word;
+  line += HtmlAttribute(ScriptString(word));
   line += "')\">";
-  line += word;
+  line += HtmlText(word);
   line += "</button>";
   return line;
 }
@@ -181,6 +182,7 @@ void FilterSecondPass(const std::string& htm_name, const FilterNames& filters, U
     return;
   }
   std::unique_ptr<LineWriter> out = LineWriter::Create(htm_name, input);
+  HtmLine button(*out);
   std::string line;
   do {
     // The page's own lines all end with CR LF: runs of them are copied as they stand.
@@ -191,7 +193,7 @@ void FilterSecondPass(const std::string& htm_name, const FilterNames& filters, U
     }
     in->ReadLine(line);
     if (line == kFilterMarker) {
-      for (const std::string& word : filters.words()) WriteAnsiLine(*out, FilterButton(word));
+      for (const std::string& word : filters.words()) button.Ansi(FilterButton(word)).Write();
     } else {
       out->WriteLine(line);  // UTF-8 already
     }

@@ -20,7 +20,8 @@ namespace vexil {
 /// The line of the filter bar that the second pass replaces by the word buttons.
 inline constexpr std::string_view kFilterMarker = "==--- filter-Selection ---==";
 
-/// The distinct filter words of one page (ANSI), in order of first appearance.
+/// The distinct filter words of one page (ANSI, as they stand in the name lines), in
+/// order of first appearance.
 class FilterNames {
  public:
   /// The most words one page holds.
@@ -46,7 +47,8 @@ void WriteFilterBar(LineWriter& out, bool collapsible);
 /// A point's filter: the text of the name line's group with its runs of blanks made one.
 std::string PointFilter(std::string_view name_line);
 
-/// Writes the filter division line of the point with `name_line` and stores its words.
+/// Writes the filter division line of the point with `name_line` (its filter escaped
+/// for the class attribute) and stores its words.
 void WriteFilterDivision(std::string_view name_line, FilterNames& filters, LineWriter& out);
 
 /// WriteFilterDivision through the page's line buffer (which must be empty).
@@ -59,7 +61,8 @@ void WriteFilterDivisionEnd(LineWriter& out);
 /// line; `start_open` (cRS2) makes the first press of the view button close the entries.
 void WritePageScript(LineWriter& out, bool start_open);
 
-/// The line of the word button for `word` (ANSI).
+/// The line of the word button for `word` (ANSI): the word escaped for the script call
+/// in its attribute and for the button's text.
 std::string FilterButton(std::string_view word);
 
 /// The second pass: copies `htm_name` + "$" to `htm_name` with every marker line

@@ -1,7 +1,8 @@
-// convert/htm_line.h: one line of the HTM page, built in UTF-8 from pieces. The page is
-// made of ANSI (Windows-1251) texts, and that code page converts byte by byte, so each
-// piece converted as it is appended gives the bytes of the whole line converted at
-// once. One buffer serves every line of a page, so a line costs no allocation.
+// convert/htm_line.h: one line of the HTM page, built in UTF-8 from pieces, and the
+// escapes of text that the page shows as text. The page is made of ANSI (Windows-1251)
+// texts, and that code page converts byte by byte, so each piece converted as it is
+// appended gives the bytes of the whole line converted at once. One buffer serves
+// every line of a page, so a line costs no allocation.
 #pragma once
 
 #include <string>
@@ -11,6 +12,16 @@
 #include "textlib/utf8.h"
 
 namespace vexil {
+
+/// `text` as HTML text: "&", "<" and ">" become "&amp;", "&lt;" and "&gt;"; every other
+/// byte stays (so ANSI stays ANSI).
+std::string HtmlText(std::string_view text);
+
+/// `text` as a double-quoted HTML attribute value: HtmlText's escapes and '"' as "&quot;".
+std::string HtmlAttribute(std::string_view text);
+
+/// `text` inside a single-quoted script string: a backslash before each "\" and "'".
+std::string ScriptString(std::string_view text);
 
 /// The line being built and the writer it goes to.
 class HtmLine {
@@ -22,6 +33,10 @@ class HtmLine {
     AppendAnsiToUtf8(text_, ansi);
     return *this;
   }
+  /// Appends ANSI text to be shown as it stands: HtmlText of it, converted to UTF-8.
+  HtmLine& Text(std::string_view ansi);
+  /// Appends ANSI text as an attribute value: HtmlAttribute of it, converted to UTF-8.
+  HtmLine& Attribute(std::string_view ansi);
   /// Appends bytes that are UTF-8 already (ASCII included).
   HtmLine& Utf8(std::string_view utf8) {
     text_.append(utf8);

@@ -121,12 +121,6 @@ std::string ServiceAnchor(int row, std::string_view lat, std::string_view lon) {
   return ServiceAnchorWithCaption(row, lat, lon, AnsiTexts().captions[row - 1]);
 }
 
-std::string ServiceLinkLine(int row, std::string_view lat, std::string_view lon) {
-  std::string line = ServiceAnchor(row, lat, lon);
-  line += LinkTail(row);
-  return line;
-}
-
 void WriteServiceLinks(std::string_view lat, std::string_view lon, const HtmOptions& o,
                        HtmLine& line) {
   const Texts& t = AnsiTexts();

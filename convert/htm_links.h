@@ -35,9 +35,6 @@ void AppendServiceAnchor(std::string& line, int row, std::string_view lat, std::
 /// UTF-8: the bytes of ServiceAnchor converted. Throws RangeError for another row.
 void AppendServiceAnchorUtf8(std::string& line, int row, std::string_view lat, std::string_view lon);
 
-/// Row `row` whole: ServiceAnchor, "</a>" and the row's tail.
-std::string ServiceLinkLine(int row, std::string_view lat, std::string_view lon);
-
 /// Writes the link groups that `options` tick for the point at `lat`, `lon` (0 to 15
 /// lines, each converted to UTF-8).
 void WriteServiceLinks(std::string_view lat, std::string_view lon, const HtmOptions& options,

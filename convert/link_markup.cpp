@@ -20,6 +20,8 @@
 #include "convert/link_markup.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "textlib/ud_lib.h"
 
@@ -31,12 +33,17 @@ constexpr std::string_view kPhoneHead = "<a href=\"tel:";
 constexpr std::string_view kAddressEnd = "\" target=\"_blank\">";
 constexpr std::string_view kAnchorEnd = "</a>";
 
-
 constexpr bool IsPhoneSeparator(char c) { return c == ' ' || c == '-' || c == '(' || c == ')'; }
 
-using Fate = LinkExpander::Fate;
-using enum LinkExpander::Fate;
-using Stretch = LinkExpander::Stretch;
+// What becomes of one byte of the line in a pass.
+enum Fate : std::uint8_t { kKeep, kDrop, kHead, kAddressEndPiece, kAnchorEndPiece };
+
+// A stretch of the rebuilt line whose bytes went through CleanPhoneNumber, in sweep
+// order: indices below the line's size are its bytes, the others the pieces added at
+// the end, in order.
+struct Stretch {
+  std::size_t begin, end;
+};
 
 const std::vector<Stretch> kNoStretches;  // the web pass cleans nothing
 
@@ -79,20 +86,27 @@ void AppendKept(std::string& out, std::string_view w, std::size_t begin, std::si
 
 }  // namespace
 
+// The working buffers of the passes, kept from one line to the next.
+struct LinkExpander::Buffers {
+  std::vector<Fate> fate;
+  std::vector<std::size_t> bars, closes;
+  std::vector<Fate> tail;  // pieces added after the last byte
+  std::vector<Stretch> cleaned;
+  std::string web_line, phone_line;  // the results of the two passes
+
+  std::string_view Pass(std::string_view line, char open, char close, std::string_view head,
+                        bool phone, std::string& out);
+};
+
 // One pass: every `open` ... "|" ... `close` link of `line` becomes an anchor beginning
 // with `head`; with `phone` the number goes through CleanPhoneNumber. The result is the
 // trimmed `line` itself when it holds no `open`, else `out`.
-std::string_view LinkExpander::Pass(std::string_view line, char open, char close,
-                                    std::string_view head, bool phone, std::string& out) {
+std::string_view LinkExpander::Buffers::Pass(std::string_view line, char open, char close,
+                                            std::string_view head, bool phone, std::string& out) {
   const std::string_view w = TrimView(line);
   const std::size_t n = w.size();
   if (w.find(open) == std::string_view::npos) return w;
 
-  std::vector<Fate>& fate = fate_;
-  std::vector<std::size_t>& bars = bars_;
-  std::vector<std::size_t>& closes = closes_;
-  std::vector<Fate>& tail = tail_;  // pieces added after the last byte
-  std::vector<Stretch>& cleaned = cleaned_;
   fate.assign(n, kKeep);
   tail.clear();
   cleaned.clear();
@@ -180,7 +194,6 @@ std::string_view LinkExpander::Pass(std::string_view line, char open, char close
   return out;
 }
 
-
 std::string CleanPhoneNumber(std::string_view number) {
   std::string result(number);
   ReplaceAll(result, " ", "");
@@ -190,9 +203,15 @@ std::string CleanPhoneNumber(std::string_view number) {
   return result;
 }
 
+LinkExpander::LinkExpander() : buffers_(std::make_unique<Buffers>()) {}
+LinkExpander::~LinkExpander() = default;
+LinkExpander::LinkExpander(LinkExpander&&) noexcept = default;
+LinkExpander& LinkExpander::operator=(LinkExpander&&) noexcept = default;
+
 std::string_view LinkExpander::Expand(std::string_view line) {
-  const std::string_view web = Pass(line, '[', ']', kWebHead, false, web_);
-  return Pass(web, '{', '}', kPhoneHead, true, phone_);
+  Buffers& b = *buffers_;
+  const std::string_view web = b.Pass(line, '[', ']', kWebHead, false, b.web_line);
+  return b.Pass(web, '{', '}', kPhoneHead, true, b.phone_line);
 }
 
 std::string ExpandLinkMarkup(std::string_view line) { return std::string(LinkExpander().Expand(line)); }

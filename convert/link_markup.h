@@ -4,10 +4,9 @@
 // encoded. Text in and out is ANSI (Windows-1251).
 #pragma once
 
-#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace vexil {
 
@@ -23,28 +22,18 @@ std::string ExpandLinkMarkup(std::string_view line);
 /// ExpandLinkMarkup with its working buffers kept from one line to the next.
 class LinkExpander {
  public:
+  LinkExpander();
+  ~LinkExpander();
+  LinkExpander(LinkExpander&&) noexcept;
+  LinkExpander& operator=(LinkExpander&&) noexcept;
+
   /// ExpandLinkMarkup(line); the view holds until the next call, or refers into `line`
   /// (trimmed) when it holds no markup.
   std::string_view Expand(std::string_view line);
 
-  /// What becomes of one byte of the line in a pass.
-  enum Fate : std::uint8_t { kKeep, kDrop, kHead, kAddressEndPiece, kAnchorEndPiece };
-  /// A stretch of the rebuilt line whose bytes went through CleanPhoneNumber, in sweep
-  /// order: indices below the line's size are its bytes, the others the pieces added at
-  /// the end, in order.
-  struct Stretch {
-    std::size_t begin, end;
-  };
-
  private:
-  std::string_view Pass(std::string_view line, char open, char close, std::string_view head,
-                        bool phone, std::string& out);
-
-  std::vector<Fate> fate_;
-  std::vector<std::size_t> bars_, closes_;
-  std::vector<Fate> tail_;
-  std::vector<Stretch> cleaned_;
-  std::string web_, phone_;
+  struct Buffers;
+  std::unique_ptr<Buffers> buffers_;
 };
 
 }  // namespace vexil

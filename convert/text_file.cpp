@@ -229,8 +229,4 @@ void LineWriter::Close() {
   if (::close(fd) != 0) throw IoError(path_, "close failed: " + Reason(errno));
 }
 
-void RemoveFile(const std::string& path) {
-  if (::unlink(path.c_str()) != 0) throw IoError(path, "cannot delete file: " + Reason(errno));
-}
-
 }  // namespace vexil

@@ -144,7 +144,4 @@ class LineWriter {
   bool spilled_ = false;
 };
 
-/// Deletes a file; throws IoError when it cannot.
-void RemoveFile(const std::string& path);
-
 }  // namespace vexil

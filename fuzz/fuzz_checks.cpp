@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "support/recording_channel.h"
 #include "textlib/errors.h"
 
 namespace vexil::fuzz {
@@ -40,29 +41,11 @@ void CheckLineEnds(std::string_view text, const char* what, LineBytes inside) {
 
 namespace {
 
-// Keeps what the engine tells the user, so that two runs can be compared.
-class RecordingChannel : public UserChannel {
- public:
-  explicit RecordingChannel(std::string& record) : record_(record) {}
-  void ShowMessage(std::string_view ansi_text) override {
-    record_ += "message: ";
-    record_ += ansi_text;
-    record_ += "\r\n";
-  }
-  void ReportLine(std::string_view bytes) override {
-    record_ += bytes;
-    record_ += "\r\n";
-  }
-
- private:
-  std::string& record_;
-};
-
 RunResult RunOnce(std::string_view input, const Operation& operation, LineBytes inside) {
   RunResult result;
   LineReader in(input);
   LineWriter writer(&result.output);
-  RecordingChannel channel(result.reports);
+  test::RecordingChannel channel;
   try {
     operation(in, writer, channel);
   } catch (const ConversionError& e) {
@@ -78,7 +61,10 @@ RunResult RunOnce(std::string_view input, const Operation& operation, LineBytes 
     CheckLineEnds(std::string_view(result.output).substr(0, end + 2),
                   "an output line does not end with CR LF", inside);
   }
-  CheckLineEnds(result.reports, "a report line does not end with CR LF");
+  // Each report is one line: the channel shows it with a line end of its own.
+  for (const std::string& report : channel.reports)
+    if (report.find('\r') != std::string::npos) Fail("a report line holds a CR", report);
+  result.reports = std::move(channel.text);
   return result;
 }
 

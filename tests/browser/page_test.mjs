@@ -1,16 +1,18 @@
 // Opens the page written for examples/points.txt (filter bar, collapsible entries that
 // start open) from a file in headless Chromium, and checks what a user sees when he
-// presses the buttons of the filter bar.
-// Usage: node page_test.mjs PAGE.htm SCREENSHOT.png
+// presses the buttons of the filter bar; then the filtered page of escapes.txt, whose
+// names, title and filter words hold "<", ">", "&", "'", '"' and "\": each shows as
+// typed, and each word's button shows its points.
+// Usage: node page_test.mjs PAGE.htm SCREENSHOT.png ESCAPES.htm
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
 
-const [pagePath, screenshotPath] = process.argv.slice(2);
-if (!pagePath || !screenshotPath) {
-  console.error('usage: node page_test.mjs PAGE.htm SCREENSHOT.png');
+const [pagePath, screenshotPath, escapesPath] = process.argv.slice(2);
+if (!pagePath || !screenshotPath || !escapesPath) {
+  console.error('usage: node page_test.mjs PAGE.htm SCREENSHOT.png ESCAPES.htm');
   process.exit(2);
 }
 
@@ -125,6 +127,36 @@ try {
   for (const n of entries) check(await expanded(n), `the second "Вид" opens "${n}"`);
 
   check(errors.length === 0, `no script error (${errors.join('; ')})`);
+
+  // The page of escapes.txt: the title and the names as typed, read from the page's text.
+  const escapes = await context.newPage();
+  const escapeErrors = [];
+  escapes.on('pageerror', (e) => escapeErrors.push(String(e)));
+  await escapes.goto(pathToFileURL(path.resolve(escapesPath)).href);
+  const title = 'R&D <tests>';
+  const names = ['Fish & Chips 1 < 2 > 0', 'Bar "Q" & <b>bold</b>', 'Tom & Jerry', 'Less <s>struck',
+                 'Slash', 'Both'];
+  check(await escapes.title() === title, `the title is "${title}" (got "${await escapes.title()}")`);
+  const heading = await escapes.locator('h3').innerText();
+  check(heading === title, `the heading is "${title}" (got "${heading}")`);
+  const entryNames = () => escapes.locator('.filterDiv > b').allInnerTexts();
+  const shownEntries = () => escapes.locator('.filterDiv > b:visible').allInnerTexts();
+  const allNames = await entryNames();
+  check(same(allNames, names), `the names show as typed (got ${JSON.stringify(allNames)})`);
+  check(await escapes.locator('.filterDiv s, .filterDiv > b > b').count() === 0,
+        'no name became markup (nothing struck through, nothing bold inside a name)');
+  const escapeWords = ["it's", '"q"', 'R&D', 'a<b', 'a\\b'];
+  const escapeBar = await escapes.locator('#myBtnContainer button').allInnerTexts();
+  check(same(escapeBar, ['Все', '+', ...escapeWords]),
+        `the buttons show the words as typed (got ${JSON.stringify(escapeBar)})`);
+  const pointsOf = { "it's": ['Fish & Chips 1 < 2 > 0', 'Both'], '"q"': ['Bar "Q" & <b>bold</b>'],
+                     'R&D': ['Tom & Jerry', 'Both'], 'a<b': ['Less <s>struck'], 'a\\b': ['Slash'] };
+  for (const w of escapeWords) {
+    await escapes.locator('#myBtnContainer button', { hasText: exactly(w) }).click();
+    const shown = await shownEntries();
+    check(same(shown, pointsOf[w]), `"${w}" shows ${JSON.stringify(pointsOf[w])} (got ${JSON.stringify(shown)})`);
+  }
+  check(escapeErrors.length === 0, `no script error on the escapes page (${escapeErrors.join('; ')})`);
 } finally {
   await context.close();
   fs.rmSync(userDataDir, { recursive: true, force: true });

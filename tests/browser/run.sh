@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # tests/browser/run.sh DRIVER WORK_DIR: writes the page for examples/points.txt with
-# the filter bar and collapsible entries that start open, then checks it in headless
-# Chromium (playwright-core, installed into WORK_DIR from the committed lock file).
-# The screenshot is WORK_DIR/page.png.
+# the filter bar and collapsible entries that start open, and the filtered page of
+# escapes.txt (names, title and filter words that hold HTML's and the script's special
+# characters), then checks both in headless Chromium (playwright-core, installed into
+# WORK_DIR from the committed lock file). The screenshot is WORK_DIR/page.png.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -21,7 +22,10 @@ if ! cmp -s "$work/package-lock.json" "$work/node_modules/.installed-lock" 2>/de
   cp "$work/package-lock.json" "$work/node_modules/.installed-lock"
 fi
 
-rm -f "$work/points.htm" "$work/points.htm\$" "$work/page.png"
+escapes="$work/R&D <tests>"
+rm -f "$work/points.htm" "$work/points.htm\$" "$work/page.png" "$escapes.htm" "$escapes.htm\$"
 cp "$root/examples/points.txt" "$work/points.txt"
 "$driver" 4 "$work/points.txt" cFI=1 cRS=1 cRS2=1
-node "$work/page_test.mjs" "$work/points.htm" "$work/page.png"
+cp "$here/escapes.txt" "$escapes.txt"
+"$driver" 4 "$escapes.txt" cFI=1
+node "$work/page_test.mjs" "$work/points.htm" "$work/page.png" "$escapes.htm"

@@ -1,4 +1,4 @@
-// The console's operations 1, 2 and 5 through a whole run: the files they write and
+// The console's operations 1, 2, 3 and 5 through a whole run: the files they write and
 // the screen text around them, byte for byte.
 #include <gtest/gtest.h>
 
@@ -100,6 +100,41 @@ TEST(ConsoleLK8000, AnInputWithoutPointsGivesTheHeaderLines) {
   test::WriteFile(pts, "");
   EXPECT_EQ(RunConsole(pts, "5").exit_code, 0);
   EXPECT_EQ(test::ReadFile(dir.File("pts_lk8.wpt")), "G  WGS 84\r\nU  1\r\n");
+}
+
+// One point of operation 3: its name, coordinate and comment lines, and its record.
+struct NavitelCase { std::string_view name, coords, comment, record; };
+constexpr NavitelCase kNavitelCases[] = {
+    // As read: blanks and the bracket group stay in the name and the comment.
+    {"  Ridge <S>", "46.1 7.6", "grass  slope 20",
+     "-1,  Ridge <S>,46.1,7.6, , 0, 1, 3, 0, 65535,grass  slope 20, 0, 0, 0.00000, -777"},
+    // Every comma one blank, beside blanks and other commas alike.
+    {"Hut, north <N,NW> ", " 46.2   7.7 ", "Start, west,, side ",
+     "-1,Hut  north <N NW> ,46.2,7.7, , 0, 1, 3, 0, 65535,Start  west   side , 0, 0, 0.00000, -777"},
+    {",", "1 2", ",",
+     "-1, ,1,2, , 0, 1, 3, 0, 65535, , 0, 0, 0.00000, -777"},
+    // No comment line: an empty description.
+    {"A,B", "abc", "",
+     "-1,A B,abc,, , 0, 1, 3, 0, 65535,, 0, 0, 0.00000, -777"},
+    // Cyrillic bytes pass unchanged: Гора, Старт
+    {"\xC3\xEE\xF0\xE0,1", "43.1 42.5", "\xD1\xF2\xE0\xF0\xF2,",
+     "-1,\xC3\xEE\xF0\xE0 1,43.1,42.5, , 0, 1, 3, 0, 65535,\xD1\xF2\xE0\xF0\xF2 , 0, 0, 0.00000, -777"},
+};
+
+TEST(ConsoleNavitel, WritesNameAndCommentAsReadWithCommasAsBlanks) {
+  test::TempDir dir;
+  const std::string pts = dir.File("pts.txt");
+  std::string input;
+  std::string expected = "OziExplorer Waypoint File Version 1.0\r\nWGS 84\r\nReserved 2\r\nReserved 3\r\n";
+  for (const NavitelCase& c : kNavitelCases) {
+    input += std::string(c.name) + "\r\n" + std::string(c.coords) + "\r\n" + std::string(c.comment) + "\r\n\r\n";
+    expected += std::string(c.record) + "\r\n";
+  }
+  test::WriteFile(pts, input);
+  const RunOutcome run = RunConsole(pts, "3");
+  EXPECT_EQ(run.screen, kHeadScreen + BeginScreen(pts, dir.File("pts_nav.wpt")) + kEndScreen);
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(test::ReadFile(dir.File("pts_nav.wpt")), expected);
 }
 
 constexpr std::string_view kExport =

@@ -74,12 +74,16 @@ TEST(ConsoleTxtToHtm, TheTitleIsConvertedToUtf8) {
   EXPECT_EQ(Page("", "C:\\\xC3\xEE\xF0\xFB"), Head("C:\\\xD0\x93\xD0\xBE\xD1\x80\xD1\x8B") + kTail);
 }
 
+TEST(ConsoleTxtToHtm, ShowsTheTitleAsText) {
+  EXPECT_EQ(Page("", "R&D <b>"), Head("R&amp;D &lt;b&gt;") + kTail);
+}
+
 struct PageCase { std::string_view name, input; std::string body; };
 const PageCase kPageCases[] = {
     // The comment run reaches the end: its last line goes out without "<br>".
     {"CommentsToTheEnd",
      "Ridge <north west>\r\n46.1 7.6\r\nsee [a.htm|A] now\r\n{+7 (000) 1-2|call}",
-     Lines({"<b>Ridge <north west></b><br>", "46.1 7.6<br>"}) + LinkLines("46.1", "7.6") +
+     Lines({"<b>Ridge &lt;north west&gt;</b><br>", "46.1 7.6<br>"}) + LinkLines("46.1", "7.6") +
          Lines({"see <a href=\"a.htm\" target=\"_blank\">A</a> now<br>",
                 "<a href=\"tel:+700012\" target=\"_blank\">call</a>", "<p>"})},
     // No comment: the empty line ending the block gives one empty page line.
@@ -96,10 +100,15 @@ const PageCase kPageCases[] = {
     {"NoCoordLine", "A\r\n\r\nB\r\n1 2\r\n\r\nC\r\n3 4\r\n",
      Lines({"<b>A</b><br>", " <br>"}) + LinkLines("", "") + Lines({"B<br>", "1 2<br>", "", "<p>"}) +
          Lines({"<b>C</b><br>", "3 4<br>"}) + LinkLines("3", "4") + Lines({"", "<p>"})},
+    // The name as read is shown as text; title and comment lines keep their markup.
+    {"NameAsText", ": <i>Alps</i> & more\r\n  Niesen <S SW> & Co  \r\n46.645 7.651\r\n<b>x</b> & y\r\n\r\n",
+     Lines({"<b><font color=#008000><i>Alps</i> & more</font></b><br>",
+            "<b>  Niesen &lt;S SW&gt; &amp; Co  </b><br>", "46.645 7.651<br>"}) +
+         LinkLines("46.645", "7.651") + Lines({"<b>x</b> & y<br>", "", "<p>"})},
     // Windows-1251 in the name, comments and heading reaches the page in UTF-8.
     {"Cyrillic", ": \xC0\xEB\xFC\xEF\xFB\r\n\xC3\xEE\xF0\xE0 <\xDE>\r\n43.2 42.5\r\n\xD1\xF2\xE0\xF0\xF2\r\n\r\n",
      Lines({"<b><font color=#008000>\xD0\x90\xD0\xBB\xD1\x8C\xD0\xBF\xD1\x8B</font></b><br>",
-            "<b>\xD0\x93\xD0\xBE\xD1\x80\xD0\xB0 <\xD0\xAE></b><br>", "43.2 42.5<br>"}) +
+            "<b>\xD0\x93\xD0\xBE\xD1\x80\xD0\xB0 &lt;\xD0\xAE&gt;</b><br>", "43.2 42.5<br>"}) +
          LinkLines("43.2", "42.5") +
          Lines({"\xD0\xA1\xD1\x82\xD0\xB0\xD1\x80\xD1\x82<br>", "", "<p>"})},
 };

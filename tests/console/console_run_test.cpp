@@ -95,13 +95,13 @@ TEST_F(ConsoleRunTest, OperationThreeWritesNameAndCommentAsRead) {
                 "-1,Tail  ,1.5,2.5, , 0, 1, 3, 0, 65535,, 0, 0, 0.00000, -777\r\n");
 }
 
-// Commas stay as read, and Windows-1251 bytes pass unchanged.
-TEST_F(ConsoleRunTest, OperationThreeKeepsCommasAndBytes) {
+// Commas become blanks, and Windows-1251 bytes pass unchanged.
+TEST_F(ConsoleRunTest, OperationThreeTurnsCommasIntoBlanksAndKeepsBytes) {
   const std::string pts = Put("pts.txt", "\xC3\xEE\xF0\xE0, \xDE\r\n43.1 42.5\r\na,b\r\n");
   Run({pts, "3"});
   EXPECT_EQ(test::ReadFile(dir_.File("pts_nav.wpt")),
             std::string(kOziHeader) +
-                "-1,\xC3\xEE\xF0\xE0, \xDE,43.1,42.5, , 0, 1, 3, 0, 65535,a,b, 0, 0, 0.00000, -777\r\n");
+                "-1,\xC3\xEE\xF0\xE0  \xDE,43.1,42.5, , 0, 1, 3, 0, 65535,a b, 0, 0, 0.00000, -777\r\n");
 }
 
 TEST_F(ConsoleRunTest, OperationThreeOnAnInputWithoutPointsWritesTheHeader) {

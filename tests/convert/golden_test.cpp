@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "convert/convert_file.h"
+#include "support/recording_channel.h"
 #include "support/test_files.h"
 #include "textlib/errors.h"
 #include "textlib/utf8.h"
@@ -21,13 +22,6 @@ namespace vexil {
 namespace {
 
 namespace fs = std::filesystem;
-
-class RecordingChannel : public UserChannel {
- public:
-  std::string log;
-  void ShowMessage(std::string_view text) override { log += "message: " + AnsiToUtf8(text) + "\n"; }
-  void ReportLine(std::string_view bytes) override { log += "report: " + std::string(bytes) + "\n"; }
-};
 
 std::vector<std::string> GoldenCases() {
   std::vector<std::string> cases;
@@ -70,7 +64,7 @@ TEST_P(GoldenTest, WritesTheExpectedFiles) {
       expected_names.insert(name);
     }
   }
-  RecordingChannel channel;
+  test::RecordingChannel channel;  // its text gets the failures too, in order
   while (std::getline(run, line)) {
     std::istringstream words(line);
     int op = 0;
@@ -86,7 +80,7 @@ TEST_P(GoldenTest, WritesTheExpectedFiles) {
     try {
       ConvertFile(op, dir.File(input_name), options, channel);
     } catch (const Error& e) {
-      channel.log += "failure: " + std::string(e.what()) + "\n";
+      channel.text += "failure: " + std::string(e.what()) + "\n";
     }
   }
 
@@ -108,7 +102,7 @@ TEST_P(GoldenTest, WritesTheExpectedFiles) {
   const fs::path messages = folder / "messages";
   const std::string expected_log = fs::exists(messages) ? test::ReadFile(messages.string()) : "";
   // Paths in messages are written as DIR/ in the expected file.
-  std::string log = channel.log;
+  std::string log = channel.text;
   for (std::size_t at; (at = log.find(dir.path().string())) != std::string::npos;)
     log.replace(at, dir.path().string().size(), "DIR");
   EXPECT_EQ(log, expected_log);

@@ -1,7 +1,9 @@
-// A real reader of the Navitel waypoint file: GPSBabel reads operation 3's output back.
+// A real reader of the Navitel waypoint file: GPSBabel reads operation 3's output of both
+// programs back.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <vector>
 
@@ -33,27 +35,11 @@ std::vector<std::string> CsvFields(const std::string& line) {
 
 struct Point { std::string name, lat, lon, description; };
 
-TEST(GpsBabelReadBack, ReadsEveryPointAsWritten) {
-  ASSERT_EQ(test::RunCommand("command -v gpsbabel").exit_code, 0) << "gpsbabel is not installed";
-  test::TempDir dir;
-  // Cyrillic names and comments, an empty comment, a blank comment, negative coordinates.
-  test::WriteFile(dir.File("pts.txt"), Utf8ToAnsi("Гора Чегет <Ю ЮЗ>\r\n43.2420 42.5130\r\n"
-                                                  "Старт, южный склон\r\n\r\n"
-                                                  "Ridge  west\r\n-33.5 -70.25\r\n\r\n"
-                                                  "Кирн\r\n46.6212 7.6601\r\n   \r\n"
-                                                  "Ёлка №5\r\n0 -0.000001\r\nПосадка у реки\r\n"));
-  ASSERT_EQ(test::RunDriver("3 " + test::ShellQuote(dir.File("pts.txt"))).exit_code, 0);
-  const auto read = test::RunCommand("gpsbabel -i ozi,codec=windows-1251 -f " +
-                                     test::ShellQuote(dir.File("pts_nav.wpt")) + " -o unicsv -F -");
+// GPSBabel's reading of the Navitel file `wpt`: exactly the points `expected`, in order.
+void ExpectReadBack(const std::string& wpt, const std::vector<Point>& expected) {
+  const auto read = test::RunCommand("gpsbabel -i ozi,codec=windows-1251 -f " + test::ShellQuote(wpt) +
+                                     " -o unicsv -F -");
   ASSERT_EQ(read.exit_code, 0) << read.output;
-
-  // GPSBabel trims fields and gives a point without description its name instead.
-  const std::vector<Point> expected = {
-      {"Гора Чегет", "43.2420", "42.5130", "Старт южный склон"},
-      {"Ridge west", "-33.5", "-70.25", "Ridge west"},
-      {"Кирн", "46.6212", "7.6601", "Кирн"},
-      {"Ёлка №5", "0", "-0.000001", "Посадка у реки"},
-  };
   std::istringstream lines(read.output);
   std::string line;
   std::getline(lines, line);
@@ -69,6 +55,54 @@ TEST(GpsBabelReadBack, ReadsEveryPointAsWritten) {
     EXPECT_EQ(fields[4], point.description);
   }
   EXPECT_FALSE(std::getline(lines, line)) << "unexpected point: " << line;
+}
+
+TEST(GpsBabelReadBack, ReadsEveryPointAsWritten) {
+  ASSERT_EQ(test::RunCommand("command -v gpsbabel").exit_code, 0) << "gpsbabel is not installed";
+  test::TempDir dir;
+  // Cyrillic names and comments, an empty comment, a blank comment, negative coordinates.
+  test::WriteFile(dir.File("pts.txt"), Utf8ToAnsi("Гора Чегет <Ю ЮЗ>\r\n43.2420 42.5130\r\n"
+                                                  "Старт, южный склон\r\n\r\n"
+                                                  "Ridge  west\r\n-33.5 -70.25\r\n\r\n"
+                                                  "Кирн\r\n46.6212 7.6601\r\n   \r\n"
+                                                  "Ёлка №5\r\n0 -0.000001\r\nПосадка у реки\r\n"));
+  ASSERT_EQ(test::RunDriver("3 " + test::ShellQuote(dir.File("pts.txt"))).exit_code, 0);
+  // GPSBabel trims fields and gives a point without description its name instead.
+  ExpectReadBack(dir.File("pts_nav.wpt"), {
+      {"Гора Чегет", "43.2420", "42.5130", "Старт южный склон"},
+      {"Ridge west", "-33.5", "-70.25", "Ridge west"},
+      {"Кирн", "46.6212", "7.6601", "Кирн"},
+      {"Ёлка №5", "0", "-0.000001", "Посадка у реки"},
+  });
+}
+
+// The example list through both programs: the window's engine cleans names and comments,
+// the console writes them as read but for their commas.
+TEST(GpsBabelReadBack, ReadsBothProgramsFilesOfTheExample) {
+  ASSERT_EQ(test::RunCommand("command -v gpsbabel").exit_code, 0) << "gpsbabel is not installed";
+  test::TempDir engine, console;
+  const std::string example = std::string(VEXIL_EXAMPLES_DIR) + "/points.txt";
+  std::filesystem::copy_file(example, engine.File("points.txt"));
+  std::filesystem::copy_file(example, console.File("points.txt"));
+  ASSERT_EQ(test::RunDriver("3 " + test::ShellQuote(engine.File("points.txt"))).exit_code, 0);
+  ASSERT_EQ(test::RunCommand("cd " + test::ShellQuote(console.path().string()) + " && " +
+                             test::ShellQuote(VEXIL_CONSOLE) + " points.txt 3 </dev/null").exit_code,
+            0);
+  const std::string cable_car = "Cable car [https://niesen.example/fahrplan|timetable]";
+  ExpectReadBack(engine.File("points_nav.wpt"), {
+      {"Чегет", "43.2420", "42.5130", "Старт на южном склоне посадка у реки"},
+      {"Юца", "43.9150", "42.7390", "Старт западный перепад 600 м"},
+      {"Ridge north", "46.123456", "7.654321", "Takeoff west landing by the river"},
+      {"Niesen", "46.645", "7.651", cable_car},
+      {"Посадочная площадка Кирн", "46.6212", "7.6601", "Посадочная площадка Кирн"},
+  });
+  ExpectReadBack(console.File("points_nav.wpt"), {
+      {"Чегет <Ю ЮЗ>", "43.2420", "42.5130", "Старт на южном склоне  посадка у реки"},
+      {"Юца <З СЗ>", "43.9150", "42.7390", "Старт западный  перепад 600 м"},
+      {"Ridge north <N NW>", "46.123456", "7.654321", "Takeoff west  landing by the river"},
+      {"Niesen <S SW>", "46.645", "7.651", cable_car},
+      {"Посадочная площадка Кирн", "46.6212", "7.6601", "Посадочная площадка Кирн"},
+  });
 }
 
 }  // namespace

@@ -8,12 +8,15 @@
 #include "convert/htm_apps.h"
 #include "convert/htm_filters.h"
 #include "convert/htm_links.h"
+#include "support/recording_channel.h"
 #include "support/test_files.h"
 #include "textlib/errors.h"
 #include "textlib/utf8.h"
 
 namespace vexil {
 namespace {
+
+using test::RecordingChannel;
 
 // Lines of `bytes` without their CR LF.
 std::vector<std::string> Lines(const std::string& bytes) {
@@ -34,12 +37,6 @@ std::string Page(std::string_view list, const HtmOptions& options, FilterNames& 
   cvTxtToHtm(in, out, source, options, filters);
   return page;
 }
-
-class RecordingChannel : public UserChannel {
- public:
-  void ShowMessage(std::string_view ansi_text) override { messages.emplace_back(ansi_text); }
-  std::vector<std::string> messages;
-};
 
 struct TitleCase { std::string_view source, title; };
 const TitleCase kTitleCases[] = {

@@ -5,30 +5,12 @@
 #include <random>
 
 #include "convert/link_markup.h"
-#include "textlib/ud_lib.h"
+#include "support/slow_link_markup.h"
 
 namespace vexil {
 namespace {
 
-// The markup as repeated cuts of the whole working line, rebuilt after each link.
-// Quadratic, and only here to check the real one against.
-std::string SlowPass(std::string w, std::string_view open, std::string_view close,
-                     std::string_view head, bool phone) {
-  for (;;) {
-    std::string before, address, text;
-    CutToken(w, before, open);
-    if (w.empty()) return before;
-    CutToken(w, address, "|");
-    CutToken(w, text, close);
-    if (phone) address = CleanPhoneNumber(address);
-    w = before + std::string(head) + address + "\" target=\"_blank\">" + text + "</a>" + w;
-  }
-}
-
-std::string SlowExpand(std::string_view line) {
-  return SlowPass(SlowPass(std::string(line), "[", "]", "<a href=\"", false), "{", "}",
-                  "<a href=\"tel:", true);
-}
+using test::SlowExpandLinkMarkup;
 
 struct MarkupCase { std::string_view line, expanded; };
 const MarkupCase kMarkupCases[] = {
@@ -67,7 +49,7 @@ const MarkupCase kMarkupCases[] = {
 class ExpandLinkMarkupTest : public testing::TestWithParam<MarkupCase> {};
 TEST_P(ExpandLinkMarkupTest, GivesTheAnchors) {
   EXPECT_EQ(ExpandLinkMarkup(GetParam().line), GetParam().expanded);
-  EXPECT_EQ(SlowExpand(GetParam().line), GetParam().expanded);
+  EXPECT_EQ(SlowExpandLinkMarkup(GetParam().line), GetParam().expanded);
 }
 INSTANTIATE_TEST_SUITE_P(Table, ExpandLinkMarkupTest, testing::ValuesIn(kMarkupCases));
 
@@ -80,7 +62,7 @@ TEST(ExpandLinkMarkup, MatchesRepeatedCutsOnGeneratedLines) {
     const std::size_t length = random() % 24;
     std::string line;
     for (std::size_t i = 0; i < length; ++i) line += kAlphabet[random() % kAlphabet.size()];
-    ASSERT_EQ(ExpandLinkMarkup(line), SlowExpand(line)) << "line: " << line;
+    ASSERT_EQ(ExpandLinkMarkup(line), SlowExpandLinkMarkup(line)) << "line: " << line;
   }
 }
 
@@ -95,7 +77,7 @@ TEST(LinkExpander, GivesExpandLinkMarkupLineAfterLine) {
     std::string line;
     for (std::size_t i = 0; i < length; ++i) line += kAlphabet[random() % kAlphabet.size()];
     ASSERT_EQ(expander.Expand(line), ExpandLinkMarkup(line)) << "line: " << line;
-    ASSERT_EQ(expander.Expand(line), SlowExpand(line)) << "line: " << line;
+    ASSERT_EQ(expander.Expand(line), SlowExpandLinkMarkup(line)) << "line: " << line;
   }
 }
 
@@ -105,7 +87,7 @@ TEST(ExpandLinkMarkup, MatchesRepeatedCutsOnLongLines) {
   for (int round = 0; round < 20; ++round) {
     std::string line;
     for (int i = 0; i < 600; ++i) line += kPieces[random() % std::size(kPieces)];
-    ASSERT_EQ(ExpandLinkMarkup(line), SlowExpand(line)) << "line: " << line;
+    ASSERT_EQ(ExpandLinkMarkup(line), SlowExpandLinkMarkup(line)) << "line: " << line;
   }
 }
 
