@@ -83,9 +83,11 @@ constexpr std::array<detail::Utf8Form, 256> kUtf8Forms = MakeUtf8Forms();
 // Writes the form of `byte` at `dest` (four bytes, padding included); gives the end of
 // the form.
 inline char* PutForm(char* dest, unsigned char byte) {
-  const detail::Utf8Form form = kUtf8Forms[byte];
-  std::memcpy(dest, &form, 4);
-  return dest + form.size;
+  // One load and one store; the count is the word's last byte in memory.
+  std::uint32_t word;
+  std::memcpy(&word, &kUtf8Forms[byte], 4);
+  std::memcpy(dest, &word, 4);
+  return dest + (std::endian::native == std::endian::little ? word >> 24 : word & 0xFF);
 }
 
 // The position of the first byte of 0x80 or above at or after `from`, or the size:
@@ -146,7 +148,9 @@ std::size_t Utf8ToAnsiBytes(const unsigned char* src, std::size_t count, char* d
     const detail::DecodedForm form = detail::DecodeForm(src, end);
     if (form.size == 0) return kMalformed;
     src += form.size;
-    if (form.value > 0xFFFF) {
+    if (form.size == 2) {
+      *dest++ = static_cast<char>(kTwoByteForms[form.value]);
+    } else if (form.value > 0xFFFF) {
       // The two units of its pair, each a character the code page lacks.
       *dest++ = '?';
       *dest++ = '?';
