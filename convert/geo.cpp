@@ -7,6 +7,7 @@
 #include "convert/deg_min_sec.h"
 #include "convert/numbers.h"
 #include "convert/waypoint_block.h"
+#include "textlib/cp1251.h"
 #include "textlib/errors.h"
 #include "textlib/ud_lib.h"
 #include "textlib/utf8.h"
@@ -139,7 +140,7 @@ void cvTxtToXCTrack(LineReader& in, LineWriter& out, UserChannel& channel, NameR
       std::string report(kReportPrefix);
       std::string name = block.name_line;
       RecodeWinDos(name, 1);
-      report += name;
+      report += Cp866ToUtf8(name);  // the terminal shows UTF-8
       channel.ReportLine(report);
       lat = lon = 0;
     }

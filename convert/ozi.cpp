@@ -1,7 +1,7 @@
 // convert/ozi.cpp: operation 3, the Navitel Navigator waypoint file.
 #include "convert/ozi.h"
 
-#include "textlib/ud_lib.h"
+#include "textlib/byte_runs.h"
 
 namespace vexil {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "textlib/ud_lib.h"
+#include "textlib/byte_runs.h"
 
 namespace vexil {
 namespace {

@@ -1,5 +1,7 @@
-// Code-page conversion: any bytes convert without fault, Windows-1251 round-trips, and
-// the one-pass conversions give what the way through UTF-16 gives.
+// Code-page conversion: any bytes convert without fault, Windows-1251 round-trips, the
+// one-pass conversions give what the way through UTF-16 gives, the decoder's count is
+// the length it decodes (a surrogate pair two units), and code page 866 gives one
+// character a byte.
 #include <cstdint>
 #include <string>
 
@@ -9,12 +11,19 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const std::string ansi = vexil::Utf8ToAnsi(bytes);
+  const std::u16string wide = vexil::Utf8ToWide(bytes);
   if (ansi.size() > bytes.size()) vexil::fuzz::Fail("Utf8ToAnsi grew the text");
-  if (ansi != vexil::WideToAnsi(vexil::Utf8ToWide(bytes)))
+  if (ansi != vexil::WideToAnsi(wide))
     vexil::fuzz::Fail("Utf8ToAnsi differs from the way through UTF-16", bytes);
   const std::string utf8 = vexil::AnsiToUtf8(bytes);
   if (utf8 != vexil::WideToUtf8(vexil::AnsiToWide(bytes)))
     vexil::fuzz::Fail("AnsiToUtf8 differs from the way through UTF-16", bytes);
   if (vexil::Utf8ToAnsi(utf8) != bytes) vexil::fuzz::Fail("Windows-1251 did not round-trip");
+  const std::uint32_t count =
+      vexil::Utf8ToWideBuf(nullptr, 0, bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+  if (!bytes.empty() && count != (wide.empty() ? vexil::kMalformedUtf8 : wide.size() + 1))
+    vexil::fuzz::Fail("Utf8ToWideBuf counts other than it decodes", bytes);
+  if (vexil::Utf8ToWide(vexil::Cp866ToUtf8(bytes)).size() != bytes.size())
+    vexil::fuzz::Fail("Cp866ToUtf8 did not give one character a byte", bytes);
   return 0;
 }

@@ -5,8 +5,23 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace vexil {
+
+namespace detail {
+/// `text` for a message: what() is a C string that a NUL would cut, so each NUL byte
+/// shows as the two characters "\0".
+inline std::string ShownInMessage(std::string_view text) {
+  std::string shown;
+  shown.reserve(text.size());
+  for (const char c : text) {
+    if (c == '\0') shown += "\\0";
+    else shown += c;
+  }
+  return shown;
+}
+}  // namespace detail
 
 /// Base of every failure that ends an operation.
 class Error : public std::runtime_error {
@@ -18,7 +33,7 @@ class Error : public std::runtime_error {
 class IoError : public Error {
  public:
   IoError(const std::string& path, const std::string& reason)
-      : Error("I/O error: " + path + ": " + reason), path_(path) {}
+      : Error("I/O error: " + detail::ShownInMessage(path) + ": " + reason), path_(path) {}
   /// The file the failure is about.
   const std::string& path() const { return path_; }
 
@@ -26,13 +41,13 @@ class IoError : public Error {
   std::string path_;
 };
 
-/// A text that should hold a number does not; names the text.
+/// A text that should hold a number does not; names the text (a NUL in it as "\0").
 class ConversionError : public Error {
  public:
   explicit ConversionError(const std::string& text)
-      : Error("Conversion error: '" + text + "' is not a valid floating point value"),
+      : Error("Conversion error: '" + detail::ShownInMessage(text) + "' is not a valid floating point value"),
         text_(text) {}
-  /// The text that is no number.
+  /// The text that is no number, as it was.
   const std::string& text() const { return text_; }
 
  private:

@@ -67,7 +67,7 @@ std::string UpperCaseRu(std::string_view s) {
 
 void ReplaceAll(std::string& s, std::string_view search, std::string_view replacement) {
   if (search.empty()) return;
-  std::size_t first = s.find(search);
+  const std::size_t first = s.find(search);
   if (first == std::string::npos) return;
   if (search.size() == 1) {
     // A one-byte text cannot be formed anew: the replacement lacks it, so one pass does.
@@ -112,54 +112,14 @@ void ReplaceAll(std::string& s, std::string_view search, std::string_view replac
     s.resize(written);  // the text only shrinks, so it is rewritten in place
     return;
   }
-  // The string is always `out` + `pending` + the unread rest of `in`, and no occurrence
-  // lies wholly inside `out`. So the leftmost occurrence either starts in the last
-  // m - 1 bytes of `out` and reaches past them, or lies in what follows; it is cut off
-  // and the replacement is pushed back to be read next, exactly as a search from the
-  // start of the changed string would meet it. Runs without occurrence move in bulk.
-  const std::string in = std::move(s);
-  const std::string_view input = in;
+  // Every other case by the rule itself. Before the replaced occurrence the text is
+  // unchanged and holds no occurrence, so the next search may start m - 1 bytes before
+  // it, where an occurrence that reaches into the replacement can begin.
   const std::size_t m = search.size();
-  std::string out;
-  out.reserve(in.size());
-  std::string pending;  // bytes to read before `in`; a stack whose back is read first
-  std::size_t next = 0;
-  auto replace_tail = [&] {
-    out.resize(out.size() - m);
-    pending.append(replacement.rbegin(), replacement.rend());
-  };
-  while (!pending.empty() || next < input.size()) {
-    if (!pending.empty()) {
-      out.push_back(pending.back());
-      pending.pop_back();
-      if (out.size() >= m && std::string_view(out).substr(out.size() - m) == search) replace_tail();
-      continue;
-    }
-    // An occurrence that starts in the tail of `out` and ends in `in`.
-    bool spanning = false;
-    for (std::size_t k = std::min(m - 1, out.size()); k >= 1 && !spanning; --k) {
-      const std::size_t from_in = m - k;
-      if (next + from_in <= input.size() &&
-          std::string_view(out).substr(out.size() - k) == search.substr(0, k) &&
-          input.substr(next, from_in) == search.substr(k)) {
-        out.append(input.substr(next, from_in));
-        next += from_in;
-        replace_tail();
-        spanning = true;
-      }
-    }
-    if (spanning) continue;
-    const std::size_t at = input.find(search, next);
-    if (at == std::string_view::npos) {
-      out.append(input.substr(next));
-      next = input.size();
-    } else {
-      out.append(input.substr(next, at + m - next));
-      next = at + m;
-      replace_tail();
-    }
+  for (std::size_t at = first; at != std::string::npos;) {
+    s.replace(at, m, replacement);
+    at = s.find(search, at >= m - 1 ? at - (m - 1) : 0);
   }
-  s = std::move(out);
 }
 
 void RecodeWinDos(std::string& s, int mode) {

@@ -1,11 +1,12 @@
-// textlib/ud_lib.h: routines on 8-bit ANSI strings (Windows-1251 bytes).
-// Every routine works byte by byte and keeps no state.
+// textlib/ud_lib.h: UpperCaseRu, ReplaceAll, RecodeWinDos, CutToken and trimming, on
+// 8-bit ANSI strings (Windows-1251 bytes). Every routine works byte by byte and keeps
+// no state.
 #pragma once
 
-#include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
+
+#include "textlib/byte_runs.h"
 
 namespace vexil {
 
@@ -14,7 +15,9 @@ std::string UpperCaseRu(std::string_view s);
 
 /// Replaces the leftmost occurrence of `search` by `replacement` until none is left,
 /// searching again from the start after each replacement. An empty `search` changes
-/// nothing. `replacement` must not contain `search`.
+/// nothing. `replacement` must not contain `search`. A one-byte `search`, and a run of
+/// one byte shrinking ("  " by " "), take one pass; any other pair moves the rest of
+/// the text at each replacement.
 void ReplaceAll(std::string& s, std::string_view search, std::string_view replacement);
 
 /// Mode 1 recodes Russian letters and "№" from Windows-1251 to code page 866,
@@ -29,7 +32,6 @@ void CutToken(std::string& line, std::string& field, std::string_view separator)
 /// The same cut on a view: `line` is narrowed instead of erased, so cutting every
 /// field off a long line takes time proportional to the line.
 void CutToken(std::string_view& line, std::string& field, std::string_view separator);
-
 
 /// True for the bytes that trimming removes: 0x00 to 0x20.
 constexpr bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= 0x20; }
@@ -56,18 +58,6 @@ inline std::string_view TrimView(std::string_view s) {
   return {s.data() + begin, end - begin};
 }
 
-namespace detail {
-// The first `separator` byte in `text`: a short field is looked at byte by byte, the
-// rest of a long one by memchr.
-inline std::size_t FindByte(std::string_view text, char separator) {
-  constexpr std::size_t kShort = 16;
-  const std::size_t head = text.size() < kShort ? text.size() : kShort;
-  for (std::size_t i = 0; i < head; ++i)
-    if (text[i] == separator) return i;
-  return head == text.size() ? std::string_view::npos : text.find(separator, head);
-}
-}  // namespace detail
-
 /// The cut of CutToken on a view, giving the field as a view into `line`'s text: the
 /// form for loops that cut every field of a line.
 inline std::string_view CutToken(std::string_view& line, std::string_view separator) {
@@ -83,44 +73,6 @@ inline std::string_view CutToken(std::string_view& line, std::string_view separa
   const std::string_view field(line.data(), at);
   line.remove_prefix(at + separator.size());
   return field;
-}
-
-/// Writes at `dest` what `put(dest, byte)` writes for each of the `size` bytes at
-/// `bytes`, `put` giving the new end, and gives the end. `put` must keep every ASCII
-/// byte as it is: eight ASCII bytes in a row are copied at once.
-template <class Put>
-char* MapBytesKeepingAscii(const unsigned char* bytes, std::size_t size, char* dest, Put put) {
-  std::size_t i = 0;
-  for (; i + 8 <= size; i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes + i, 8);
-    if ((word & 0x8080808080808080u) == 0) {
-      std::memcpy(dest, &word, 8);
-      dest += 8;
-      continue;
-    }
-    for (std::size_t k = 0; k < 8; ++k) dest = put(dest, bytes[i + k]);
-  }
-  for (; i < size; ++i) dest = put(dest, bytes[i]);
-  return dest;
-}
-
-/// Turns every run of bytes for which `in_run` holds into the one byte `replacement`,
-/// in place, in one pass without branches: every byte is stored, and the position moves
-/// on unless the byte continues a run.
-template <class InRun>
-void FoldRuns(std::string& s, InRun in_run, char replacement) {
-  char* const begin = s.data();
-  char* dest = begin;
-  bool after = false;
-  for (std::size_t i = 0, size = s.size(); i < size; ++i) {
-    const char c = begin[i];
-    const bool run = in_run(c);
-    *dest = run ? replacement : c;
-    dest += !(run & after);
-    after = run;
-  }
-  s.resize(static_cast<std::size_t>(dest - begin));
 }
 
 /// `s` without the bytes 0x00 to 0x20 at both ends, as a string.

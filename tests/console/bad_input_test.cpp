@@ -90,6 +90,18 @@ const BadInputCase kConsoleCases[] = {
          FailureScreen("Range check error: whole degrees of 1e+10 out of the integer range"),
      "pts.wpt",
      Bytes("$FormatGEO\r\nRidge_north_<N_NW>    N 46 7 24.44    E 007 39 15.56   0  Takeoff west\r\n")},
+    // The message names the whole number field, its NUL as "\0".
+    {"NulInAnXCTrackNumber",
+     Input("x.wpt", std::string("$FormatGEO\r\nPeak    N 46") + '\0' + "x 7 24.44    E 007 39 15.56   0  d\r\n"), "x.wpt",
+     "1", 1,
+     Begin("{IN}", "{DIR}/x.txt") + FailureScreen("Conversion error: '46\\0x' is not a valid floating point value"),
+     "x.txt", Bytes("Peak\r\n")},
+    // Гора №5 <Ю>: the code page 866 bytes of the name, shown in UTF-8.
+    {"CyrillicNameWithUnreadableCoordinates", Input("pts.txt", "\xC3\xEE\xF0\xE0 \xB9" "5 <\xDE>\r\nabc def\r\n"),
+     "pts.txt", "2", 0,
+     Begin("{IN}", "{DIR}/pts.wpt") + "error coordenades:  \xD0\x93\xD0\xBE\xD1\x80\xD0\xB0 \xE2\x84\x96" "5 <\xD0\xAE>\r\n" +
+         kEndScreen,
+     "pts.wpt", Bytes("$FormatGEO\r\n")},
 };
 
 class ConsoleBadInputTest : public testing::TestWithParam<BadInputCase> {};

@@ -44,7 +44,7 @@ TEST(ConsoleXCTrack, WritesNamesWithPairsOfBlanksDeletedAndReportsBadPoints) {
                   "Last\r\n-33.5 -70.25");
   const RunOutcome run = RunConsole(pts, "2");
   EXPECT_EQ(run.screen, kHeadScreen + BeginScreen(pts, dir.File("pts.wpt")) +
-                            "error coordenades:  \x83\xAE\xE0\xA0 <\x9E>\r\n" + kEndScreen);
+                            "error coordenades:  \xD0\x93\xD0\xBE\xD1\x80\xD0\xB0 <\xD0\xAE>\r\n" + kEndScreen);
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(test::ReadFile(dir.File("pts.wpt")),
             "$FormatGEO\r\n"

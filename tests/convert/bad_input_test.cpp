@@ -120,6 +120,14 @@ const BadInputCase kBadInputCases[] = {
     {"Longitude1e10AfterAPoint", Input("pts.txt", std::string(kOnePoint) + "B\r\n46 1e10\r\n\r\n"),
      "pts.txt", "2", 1, "failure: Range check error: whole degrees of 1e+10 out of the integer range\n",
      "pts.wpt", Bytes("$FormatGEO\r\nRidge_north    N 46 7 24.44    E 007 39 15.56   0  Takeoff west\r\n")},
+    // The message names the whole number field, its NUL as "\0".
+    {"NulInAnXCTrackNumber",
+     Input("x.wpt", std::string("$FormatGEO\r\nPeak    N 46") + '\0' + "x 7 24.44    E 007 39 15.56   0  d\r\n"), "x.wpt",
+     "1", 1, "failure: Conversion error: '46\\0x' is not a valid floating point value\n", "x.txt", Bytes("Peak\r\n")},
+    // Гора №5 <Ю>: the code page 866 bytes of the name, shown in UTF-8.
+    {"CyrillicNameWithUnreadableCoordinates", Input("pts.txt", "\xC3\xEE\xF0\xE0 \xB9" "5 <\xDE>\r\nabc def\r\n"),
+     "pts.txt", "2", 0, "error coordenades:  \xD0\x93\xD0\xBE\xD1\x80\xD0\xB0 \xE2\x84\x96" "5 <\xD0\xAE>\r\n",
+     "pts.wpt", Bytes("$FormatGEO\r\n")},
 };
 
 class BadInputTest : public testing::TestWithParam<BadInputCase> {};

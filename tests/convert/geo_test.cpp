@@ -91,12 +91,13 @@ TEST_P(CoordLineTest, WritesSkipsOrReports) {
 }
 INSTANTIATE_TEST_SUITE_P(Table, CoordLineTest, testing::ValuesIn(kCoordCases));
 
-TEST(TxtToXCTrack, ReportsTheNameLineAsReadInCodePage866AndGoesOn) {
+TEST(TxtToXCTrack, ReportsTheNameLineAsReadThroughCodePage866InUtf8AndGoesOn) {
   const Op2Result result = RunOp2(
       "  \xD5\xF0\xE5\xE1\xE5\xF2 <\xD1> \r\n46,1 7,6\r\n\r\n"
       "Next\r\n1 2\r\n\r\n");
   EXPECT_EQ(result.reports,
-            std::vector<std::string>{"error coordenades:    \x95\xE0\xA5\xA1\xA5\xE2 <\x91> "});
+            std::vector<std::string>{"error coordenades:    "
+                                     "\xD0\xA5\xD1\x80\xD0\xB5\xD0\xB1\xD0\xB5\xD1\x82 <\xD0\xA1> "});
   EXPECT_EQ(result.output, std::string(kHeader) + "Next    N 01 0 00.00    E 002 0 00.00   0  \r\n");
 }
 

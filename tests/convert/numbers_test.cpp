@@ -83,7 +83,9 @@ TEST_P(NoNumberTest, ThrowsAConversionErrorNamingTheText) {
     FAIL() << "no error for '" << text << "'";
   } catch (const ConversionError& e) {
     EXPECT_EQ(e.text(), text);
-    const std::string expected = "Conversion error: '" + text + "' is not a valid floating point value";
+    std::string shown = text;  // a NUL shows as "\0", since what() is a C string
+    for (std::size_t at; (at = shown.find('\0')) != std::string::npos;) shown.replace(at, 1, "\\0");
+    const std::string expected = "Conversion error: '" + shown + "' is not a valid floating point value";
     EXPECT_STREQ(e.what(), expected.c_str());
   }
 }

@@ -1,9 +1,7 @@
-// UTF-8 forms, buffer results at each destination size, and Windows-1251.
+// UTF-8 forms, buffer results at each destination size.
 #include "textlib/utf8.h"
 
 #include <gtest/gtest.h>
-
-#include <random>
 
 #include <vector>
 
@@ -33,6 +31,17 @@ constexpr DecodeCase kDecodeCases[] = {
     {"\xEF\xBB\xBF\x41", u"\xFEFF\x0041"},  // a byte-order mark stays
     {"\x9F\xBF", u"\x07FF"},                 // 0x80..0x9F lead two-byte forms
     {"\xA0\x80\x80", std::u16string_view(u"\0", 1)},
+    {"\xEF\xBF\xBF", u"\xFFFF"},                 // the last three-byte form
+    // Well-formed four-byte forms: their surrogate pairs.
+    {"\xF0\x90\x80\x80", u"\xD800\xDC00"},       // U+10000
+    {"\xF4\x8F\xBF\xBF", u"\xDBFF\xDFFF"},       // U+10FFFF
+    {"Caf\xC3\xA9 \xE2\x98\x95 \xF0\x9F\x8F\x94", u"Caf\x00E9 \x2615 \xD83C\xDFD4"},  // Café ☕ 🏔
+    // Any other lead F0 to FF takes three bytes, as every lead with bit 0x20 set.
+    {"\xF4\x90\x80\x80\x80", std::u16string_view(u"\x4400\0", 2)},     // U+110000
+    {"\xF0\x80\x80\x80\xBF", std::u16string_view(u"\0\x003F", 2)},     // overlong
+    {"\xF5\x80\x80\x80\x80", std::u16string_view(u"\x5000\0", 2)},     // F5 lead
+    {"\xF0\x9F\x98" "A", u"\x07D8" "A"},                               // one byte short
+    {"\xF0\x9F\x98", u"\x07D8"},
 };
 class Utf8ToWideTest : public testing::TestWithParam<DecodeCase> {};
 TEST_P(Utf8ToWideTest, DecodesByLeadByte) {
@@ -41,8 +50,11 @@ TEST_P(Utf8ToWideTest, DecodesByLeadByte) {
 INSTANTIATE_TEST_SUITE_P(Table, Utf8ToWideTest, testing::ValuesIn(kDecodeCases));
 
 constexpr std::string_view kMalformed[] = {
-    "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80" "abc", "abc\xC3", "\xC3\x41", "\xE2\x82", "\xE2\x41\xAC",
-    "\x80\x41",
+    "abc\xC3", "\xC3\x41", "\xE2\x82", "\xE2\x41\xAC", "\x80\x41",
+    // Four-byte leads that are no well-formed form: the fourth byte is a lead without
+    // its continuation.
+    "\xF0\x9F", "\xF4\x90\x80\x80", "\xF5\x80\x80\x80", "\xF0\x80\x80\x80", "\xF0\x9F\x98\x80\x80",
+    "\xF0\x9F\x98\x41\x80",
 };
 class MalformedTest : public testing::TestWithParam<std::string_view> {};
 TEST_P(MalformedTest, GivesEmptyStrings) {
@@ -95,102 +107,28 @@ TEST(Utf8ToWideBuf, CountsCutsAndMarksMalformedInput) {
   EXPECT_EQ(partial[1], 9);
 }
 
-struct AnsiCase { std::string_view ansi, utf8; };
-constexpr AnsiCase kAnsiCases[] = {
-    {"\xCF\xF0\xE8\xE2\xE5\xF2", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82"},  // Привет
-    {"\x88", "\xE2\x82\xAC"},              // €
-    {"\x98", "\xC2\x98"},                  // the undefined byte stands for U+0098
-    {"\xA8\xB8\xB9", "\xD0\x81\xD1\x91\xE2\x84\x96"},  // Ё ё №
-    {"plain", "plain"},
-    {"", ""},
-};
-class AnsiUtf8Test : public testing::TestWithParam<AnsiCase> {};
-TEST_P(AnsiUtf8Test, ConvertsBothWays) {
-  EXPECT_EQ(AnsiToUtf8(GetParam().ansi), GetParam().utf8);
-  EXPECT_EQ(Utf8ToAnsi(GetParam().utf8), GetParam().ansi);
+// "A", U+1F600 and "B" at each destination size: a pair is written whole or not at all,
+// and the units behind the zero stay as they were.
+struct PairCut { std::uint32_t size; std::vector<char16_t> units; std::uint32_t result; };
+class Utf8ToWideBufPairTest : public testing::TestWithParam<PairCut> {};
+TEST_P(Utf8ToWideBufPairTest, NeverSplitsAPair) {
+  constexpr std::string_view kSource = "A\xF0\x9F\x98\x80" "B";
+  std::vector<char16_t> dest(6, 9);
+  EXPECT_EQ(Utf8ToWideBuf(dest.data(), GetParam().size, kSource.data(), 6), GetParam().result);
+  EXPECT_EQ(std::vector<char16_t>(dest.begin(), dest.begin() + GetParam().units.size()), GetParam().units);
 }
-INSTANTIATE_TEST_SUITE_P(Table, AnsiUtf8Test, testing::ValuesIn(kAnsiCases));
+INSTANTIATE_TEST_SUITE_P(
+    Table, Utf8ToWideBufPairTest,
+    testing::Values(PairCut{6, {u'A', 0xD83D, 0xDE00, u'B', 0, 9}, 5},
+                    PairCut{5, {u'A', 0xD83D, 0xDE00, u'B', 0, 9}, 5},
+                    PairCut{4, {u'A', 0xD83D, 0xDE00, 0, 9}, 4},  // the zero replaces "B"
+                    PairCut{3, {u'A', 0, 9}, 2},                  // no room for the pair and the zero
+                    PairCut{2, {u'A', 0, 9}, 2},
+                    PairCut{1, {0, 9}, 1}));
 
-TEST(Utf8ToAnsi, CharactersWindows1251LacksBecomeQuestionMarks) {
-  EXPECT_EQ(Utf8ToAnsi("a\xE4\xB8\xAD" "b\xC3\xA9"), "a?b?");       // 中, é
-  EXPECT_EQ(Utf8ToAnsi("\xED\xA0\xBD\xED\xB8\x80"), "??");          // a surrogate pair
-  EXPECT_EQ(Utf8ToAnsi("\xEF\xBB\xBF" "x"), "?x");                  // the mark U+FEFF
-}
-
-// Every two-byte sequence, the letters А to я among them and the continuation bytes
-// taken as leads, converts as it does through UTF-16, alone and between other text.
-TEST(Utf8ToAnsi, EveryTwoByteSequenceGoesAsThroughUtf16) {
-  for (int lead = 0x80; lead <= 0xDF; ++lead)
-    for (int next = 0; next <= 0xFF; ++next) {
-      const std::string utf8{static_cast<char>(lead), static_cast<char>(next)};
-      const std::u16string wide = Utf8ToWide(utf8);
-      const std::string expected = utf8.size() == 2 && !wide.empty() ? WideToAnsi(wide) : "";
-      ASSERT_EQ(Utf8ToAnsi(utf8), expected) << lead << " " << next;
-      const std::string framed = "a" + utf8 + "b";
-      const std::u16string framed_wide = Utf8ToWide(framed);
-      ASSERT_EQ(Utf8ToAnsi(framed), framed_wide.empty() ? "" : WideToAnsi(framed_wide)) << lead << " " << next;
-    }
-}
-
-TEST(AppendUtf8ToAnsi, AppendsAndLeavesTheTextAsItWasForMalformedInput) {
-  std::string text = "x";
-  AppendUtf8ToAnsi(text, "\xD0\x9F\xD1\x80 \xE2\x82\xAC");  // Пр €
-  EXPECT_EQ(text, "x\xCF\xF0 \x88");
-  for (const std::string_view malformed : {"a\xD0", "a\xE2\x82", "\xD0" "a", "\xE2\x82" "a"}) {
-    std::string kept = "keep";
-    AppendUtf8ToAnsi(kept, malformed);
-    EXPECT_EQ(kept, "keep") << malformed;
-  }
-}
-
-TEST(AnsiToUtf8, EveryByteRoundTrips) {
-  std::string all;
-  for (int c = 0; c < 256; ++c) all.push_back(static_cast<char>(c));
-  EXPECT_EQ(Utf8ToAnsi(AnsiToUtf8(all)), all);
-}
-
-// Pieces appended one by one give the whole text's AnsiToUtf8, on ASCII runs of every
-// length around the eight-byte steps.
-struct AppendCase { std::string_view before, ansi, utf8; };
-const AppendCase kAppendCases[] = {
-    {"", "", ""},
-    {"x", "", "x"},
-    {"", "Ridge 12", "Ridge 12"},
-    {"<b>", "\xC0\xE1", "<b>\xD0\x90\xD0\xB1"},                   // Аб
-    {"", "abcdefgh\xB8", "abcdefgh\xD1\x91"},                     // ё after eight ASCII bytes
-    {"", "\x98\x88\xFF", "\xC2\x98\xE2\x82\xAC\xD1\x8F"},         // 0x98, €, я
-    {"", "\xB9 1", "\xE2\x84\x96 1"},                             // №
-    {"", std::string_view("a\0b", 3), std::string_view("a\0b", 3)},
-};
-class AppendAnsiToUtf8Test : public testing::TestWithParam<AppendCase> {};
-TEST_P(AppendAnsiToUtf8Test, AppendsTheConvertedBytes) {
-  std::string line(GetParam().before);
-  AppendAnsiToUtf8(line, GetParam().ansi);
-  EXPECT_EQ(line, GetParam().utf8);
-}
-INSTANTIATE_TEST_SUITE_P(Table, AppendAnsiToUtf8Test, testing::ValuesIn(kAppendCases));
-
-TEST(AppendAnsiToUtf8, MatchesAnsiToUtf8OnEveryByte) {
-  for (int c = 0; c < 256; ++c) {
-    const std::string ansi(1, static_cast<char>(c));
-    std::string line = "<p>";
-    AppendAnsiToUtf8(line, ansi);
-    EXPECT_EQ(line, "<p>" + AnsiToUtf8(ansi)) << "byte " << c;
-  }
-}
-
-TEST(AppendAnsiToUtf8, MatchesAnsiToUtf8OnGeneratedPieces) {
-  // Mostly ASCII with a high byte now and then, so that the ASCII runs end at every
-  // offset of the eight-byte steps.
-  std::mt19937 random(42);
-  std::string line, whole;
-  for (int round = 0; round < 3000; ++round) {
-    std::string piece(random() % 40, 'a');
-    for (char& c : piece) c = static_cast<char>(random() % 7 == 0 ? 0x80 + random() % 128 : 0x20 + random() % 95);
-    AppendAnsiToUtf8(line, piece);
-    whole += piece;
-  }
-  EXPECT_EQ(line, AnsiToUtf8(whole));
+TEST(Utf8ToWideBuf, CountsTwoUnitsForAPair) {
+  EXPECT_EQ(Utf8ToWideBuf(nullptr, 0, "A\xF0\x9F\x98\x80" "B", 6), 5u);
+  EXPECT_EQ(Utf8ToWideBuf(nullptr, 0, "\xF4\x8F\xBF\xBF\xF0\x90\x80\x80", 8), 5u);
 }
 
 }  // namespace

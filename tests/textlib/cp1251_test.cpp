@@ -1,0 +1,196 @@
+// Windows-1251 to and from UTF-16 and UTF-8, the one-pass kernels among them, and code
+// page 866 to UTF-8.
+#include "textlib/cp1251.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+
+#include "textlib/ud_lib.h"
+#include "textlib/utf8.h"
+
+namespace vexil {
+namespace {
+
+struct AnsiCase { std::string_view ansi, utf8; };
+constexpr AnsiCase kAnsiCases[] = {
+    {"\xCF\xF0\xE8\xE2\xE5\xF2", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82"},  // Привет
+    {"\x88", "\xE2\x82\xAC"},              // €
+    {"\x98", "\xC2\x98"},                  // the undefined byte stands for U+0098
+    {"\xA8\xB8\xB9", "\xD0\x81\xD1\x91\xE2\x84\x96"},  // Ё ё №
+    {"plain", "plain"},
+    {"", ""},
+};
+class AnsiUtf8Test : public testing::TestWithParam<AnsiCase> {};
+TEST_P(AnsiUtf8Test, ConvertsBothWays) {
+  EXPECT_EQ(AnsiToUtf8(GetParam().ansi), GetParam().utf8);
+  EXPECT_EQ(Utf8ToAnsi(GetParam().utf8), GetParam().ansi);
+}
+INSTANTIATE_TEST_SUITE_P(Table, AnsiUtf8Test, testing::ValuesIn(kAnsiCases));
+
+TEST(Utf8ToAnsi, CharactersWindows1251LacksBecomeQuestionMarks) {
+  EXPECT_EQ(Utf8ToAnsi("a\xE4\xB8\xAD" "b\xC3\xA9"), "a?b?");       // 中, é
+  EXPECT_EQ(Utf8ToAnsi("\xED\xA0\xBD\xED\xB8\x80"), "??");          // a surrogate pair
+  EXPECT_EQ(Utf8ToAnsi("\xEF\xBB\xBF" "x"), "?x");                  // the mark U+FEFF
+}
+
+// A character beyond U+FFFF is a pair of surrogates, each a character the code page
+// lacks; the forms that are not well-formed four-byte forms keep the three-byte rule.
+struct FourByteCase { std::string_view utf8, ansi; };
+constexpr FourByteCase kFourByteCases[] = {
+    {"Caf\xC3\xA9 \xE2\x98\x95 \xF0\x9F\x8F\x94", "Caf? ? ??"},      // Café ☕ 🏔
+    {"\xD0\x9F\xF0\x9F\x98\x80\xD1\x80", "\xCF??\xF0"},              // П😀р
+    {"\xF0\x90\x80\x80", "??"},                                      // U+10000
+    {"\xF4\x8F\xBF\xBF", "??"},                                      // U+10FFFF
+    {"\xEF\xBF\xBF", "?"},                                            // U+FFFF
+    {"\xF4\x90\x80\x80\x80", std::string_view("?\0", 2)},             // U+110000: 4400, 0
+    {"\xF0\x9F\x98" "A", "?A"},                                       // one byte short: 07D8
+    {"\xF5\x80\x80\x80", ""},                                        // malformed
+    {"\xF0\x9F\x98\x80\x80", ""},
+};
+class FourByteTest : public testing::TestWithParam<FourByteCase> {};
+TEST_P(FourByteTest, GivesAQuestionMarkForEachSurrogate) {
+  EXPECT_EQ(Utf8ToAnsi(GetParam().utf8), GetParam().ansi);
+  EXPECT_EQ(WideToAnsi(Utf8ToWide(GetParam().utf8)), GetParam().ansi);
+}
+INSTANTIATE_TEST_SUITE_P(Table, FourByteTest, testing::ValuesIn(kFourByteCases));
+
+// A four-byte form at every offset of the eight-byte steps, behind ASCII and behind
+// Cyrillic letters (whose four two-byte forms in a row take the other quick step), and
+// in a text long enough to be converted in place.
+TEST(Utf8ToAnsi, FourByteFormsAtEveryOffsetOfTheQuickSteps) {
+  constexpr std::string_view kSmile = "\xF0\x9F\x98\x80";
+  constexpr std::string_view kPrivet = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82";  // Привет
+  for (std::size_t k = 0; k < 17; ++k) {
+    const std::string ascii(k, 'a'), tail(9, 'b');
+    EXPECT_EQ(Utf8ToAnsi(ascii + std::string(kSmile) + std::string(kPrivet) + tail),
+              ascii + "??\xCF\xF0\xE8\xE2\xE5\xF2" + tail) << k;
+    std::string letters, letter_bytes;
+    for (std::size_t i = 0; i < k; ++i) {
+      letters += "\xD0\x94";  // Д
+      letter_bytes += '\xC4';
+    }
+    EXPECT_EQ(Utf8ToAnsi(letters + std::string(kSmile) + std::string(kSmile) + letters),
+              letter_bytes + "????" + letter_bytes) << k;
+    std::string ansi = "x";
+    AppendUtf8ToAnsi(ansi, std::string(300, 'c') + ascii + std::string(kSmile));
+    EXPECT_EQ(ansi, "x" + std::string(300, 'c') + ascii + "??") << k;
+  }
+}
+
+// Every two-byte sequence, the letters А to я among them and the continuation bytes
+// taken as leads, converts as it does through UTF-16, alone and between other text.
+TEST(Utf8ToAnsi, EveryTwoByteSequenceGoesAsThroughUtf16) {
+  for (int lead = 0x80; lead <= 0xDF; ++lead)
+    for (int next = 0; next <= 0xFF; ++next) {
+      const std::string utf8{static_cast<char>(lead), static_cast<char>(next)};
+      const std::u16string wide = Utf8ToWide(utf8);
+      const std::string expected = utf8.size() == 2 && !wide.empty() ? WideToAnsi(wide) : "";
+      ASSERT_EQ(Utf8ToAnsi(utf8), expected) << lead << " " << next;
+      const std::string framed = "a" + utf8 + "b";
+      const std::u16string framed_wide = Utf8ToWide(framed);
+      ASSERT_EQ(Utf8ToAnsi(framed), framed_wide.empty() ? "" : WideToAnsi(framed_wide)) << lead << " " << next;
+    }
+}
+
+TEST(AppendUtf8ToAnsi, AppendsAndLeavesTheTextAsItWasForMalformedInput) {
+  std::string text = "x";
+  AppendUtf8ToAnsi(text, "\xD0\x9F\xD1\x80 \xE2\x82\xAC");  // Пр €
+  EXPECT_EQ(text, "x\xCF\xF0 \x88");
+  for (const std::string_view malformed : {"a\xD0", "a\xE2\x82", "\xD0" "a", "\xE2\x82" "a"}) {
+    std::string kept = "keep";
+    AppendUtf8ToAnsi(kept, malformed);
+    EXPECT_EQ(kept, "keep") << malformed;
+  }
+}
+
+TEST(AnsiToUtf8, EveryByteRoundTrips) {
+  std::string all;
+  for (int c = 0; c < 256; ++c) all.push_back(static_cast<char>(c));
+  EXPECT_EQ(Utf8ToAnsi(AnsiToUtf8(all)), all);
+}
+
+// Pieces appended one by one give the whole text's AnsiToUtf8, on ASCII runs of every
+// length around the eight-byte steps.
+struct AppendCase { std::string_view before, ansi, utf8; };
+const AppendCase kAppendCases[] = {
+    {"", "", ""},
+    {"x", "", "x"},
+    {"", "Ridge 12", "Ridge 12"},
+    {"<b>", "\xC0\xE1", "<b>\xD0\x90\xD0\xB1"},                   // Аб
+    {"", "abcdefgh\xB8", "abcdefgh\xD1\x91"},                     // ё after eight ASCII bytes
+    {"", "\x98\x88\xFF", "\xC2\x98\xE2\x82\xAC\xD1\x8F"},         // 0x98, €, я
+    {"", "\xB9 1", "\xE2\x84\x96 1"},                             // №
+    {"", std::string_view("a\0b", 3), std::string_view("a\0b", 3)},
+};
+class AppendAnsiToUtf8Test : public testing::TestWithParam<AppendCase> {};
+TEST_P(AppendAnsiToUtf8Test, AppendsTheConvertedBytes) {
+  std::string line(GetParam().before);
+  AppendAnsiToUtf8(line, GetParam().ansi);
+  EXPECT_EQ(line, GetParam().utf8);
+}
+INSTANTIATE_TEST_SUITE_P(Table, AppendAnsiToUtf8Test, testing::ValuesIn(kAppendCases));
+
+TEST(AppendAnsiToUtf8, MatchesAnsiToUtf8OnEveryByte) {
+  for (int c = 0; c < 256; ++c) {
+    const std::string ansi(1, static_cast<char>(c));
+    std::string line = "<p>";
+    AppendAnsiToUtf8(line, ansi);
+    EXPECT_EQ(line, "<p>" + AnsiToUtf8(ansi)) << "byte " << c;
+  }
+}
+
+TEST(AppendAnsiToUtf8, MatchesAnsiToUtf8OnGeneratedPieces) {
+  // Mostly ASCII with a high byte now and then, so that the ASCII runs end at every
+  // offset of the eight-byte steps.
+  std::mt19937 random(42);
+  std::string line, whole;
+  for (int round = 0; round < 3000; ++round) {
+    std::string piece(random() % 40, 'a');
+    for (char& c : piece) c = static_cast<char>(random() % 7 == 0 ? 0x80 + random() % 128 : 0x20 + random() % 95);
+    AppendAnsiToUtf8(line, piece);
+    whole += piece;
+  }
+  EXPECT_EQ(line, AnsiToUtf8(whole));
+}
+
+
+struct OemCase { std::string_view oem, utf8; };
+constexpr OemCase kOemCases[] = {
+    {"\x80\x9F\xA0\xAF\xE0\xEF", "\xD0\x90\xD0\xAF\xD0\xB0\xD0\xBF\xD1\x80\xD1\x8F"},  // А Я а п р я
+    {"\xF0\xF1", "\xD0\x81\xD1\x91"},                          // Ё ё
+    {"\xB0\xB3\xC4\xDB", "\xE2\x96\x91\xE2\x94\x82\xE2\x94\x80\xE2\x96\x88"},  // ░ │ ─ █
+    {"\xF8\xF9\xFC\xFE\xFF", "\xC2\xB0\xE2\x88\x99\xE2\x84\x96\xE2\x96\xA0\xC2\xA0"},  // ° ∙ № ■ no-break space
+    {std::string_view("a <\x00\x7F>", 6), std::string_view("a <\x00\x7F>", 6)},
+    {"", ""},
+};
+class Cp866ToUtf8Test : public testing::TestWithParam<OemCase> {};
+TEST_P(Cp866ToUtf8Test, ConvertsByTheStandardTable) { EXPECT_EQ(Cp866ToUtf8(GetParam().oem), GetParam().utf8); }
+INSTANTIATE_TEST_SUITE_P(Table, Cp866ToUtf8Test, testing::ValuesIn(kOemCases));
+
+// Each of the 128 high bytes is one well-formed form of its own character, and the
+// Russian letters, Ё, ё and № that RecodeWinDos makes are the letters of Windows-1251.
+TEST(Cp866ToUtf8, EveryHighByteIsOneCharacterAndTheLettersMatchWindows1251) {
+  std::set<char16_t> seen;
+  for (int c = 0x80; c <= 0xFF; ++c) {
+    const std::u16string wide = Utf8ToWide(Cp866ToUtf8(std::string(1, static_cast<char>(c))));
+    ASSERT_EQ(wide.size(), 1u) << c;
+    EXPECT_GE(wide[0], 0x80) << c;
+    seen.insert(wide[0]);
+  }
+  EXPECT_EQ(seen.size(), 128u);
+  for (int c = 0xC0; c <= 0xFF; ++c) {
+    std::string letter(1, static_cast<char>(c));
+    const std::string utf8 = AnsiToUtf8(letter);
+    RecodeWinDos(letter, 1);
+    EXPECT_EQ(Cp866ToUtf8(letter), utf8) << c;
+  }
+  std::string numero = "\xB9";
+  RecodeWinDos(numero, 1);
+  EXPECT_EQ(Cp866ToUtf8(numero), AnsiToUtf8("\xB9"));
+  EXPECT_EQ(Cp866ToUtf8("\xF0\xF1"), AnsiToUtf8("\xA8\xB8"));
+}
+
+}  // namespace
+}  // namespace vexil

@@ -1,0 +1,72 @@
+// textlib/byte_runs.h: loops over runs of bytes shared by the text routines: the
+// eight-byte ASCII test (IsAsciiWord), MapBytesKeepingAscii, FoldRuns and FindByte.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace vexil {
+
+/// The eight bytes at `bytes` as one word, in memory order.
+inline std::uint64_t LoadWord(const void* bytes) {
+  std::uint64_t word;
+  std::memcpy(&word, bytes, 8);
+  return word;
+}
+
+/// True when each of the eight bytes of `word` is ASCII (below 0x80).
+constexpr bool IsAsciiWord(std::uint64_t word) { return (word & 0x8080808080808080u) == 0; }
+
+/// Writes at `dest` what `put(dest, byte)` writes for each of the `size` bytes at
+/// `bytes`, `put` giving the new end, and gives the end. `put` must keep every ASCII
+/// byte as it is: eight ASCII bytes in a row are copied at once.
+template <class Put>
+char* MapBytesKeepingAscii(const unsigned char* bytes, std::size_t size, char* dest, Put put) {
+  std::size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    const std::uint64_t word = LoadWord(bytes + i);
+    if (IsAsciiWord(word)) {
+      std::memcpy(dest, &word, 8);
+      dest += 8;
+      continue;
+    }
+    for (std::size_t k = 0; k < 8; ++k) dest = put(dest, bytes[i + k]);
+  }
+  for (; i < size; ++i) dest = put(dest, bytes[i]);
+  return dest;
+}
+
+/// Turns every run of bytes for which `in_run` holds into the one byte `replacement`,
+/// in place, in one pass without branches: every byte is stored, and the position moves
+/// on unless the byte continues a run.
+template <class InRun>
+void FoldRuns(std::string& s, InRun in_run, char replacement) {
+  char* const begin = s.data();
+  char* dest = begin;
+  bool after = false;
+  for (std::size_t i = 0, size = s.size(); i < size; ++i) {
+    const char c = begin[i];
+    const bool run = in_run(c);
+    *dest = run ? replacement : c;
+    dest += !(run & after);
+    after = run;
+  }
+  s.resize(static_cast<std::size_t>(dest - begin));
+}
+
+namespace detail {
+/// The first `separator` byte in `text`, or npos: a short field is looked at byte by
+/// byte, the rest of a long one by memchr.
+inline std::size_t FindByte(std::string_view text, char separator) {
+  constexpr std::size_t kShort = 16;
+  const std::size_t head = text.size() < kShort ? text.size() : kShort;
+  for (std::size_t i = 0; i < head; ++i)
+    if (text[i] == separator) return i;
+  return head == text.size() ? std::string_view::npos : text.find(separator, head);
+}
+}  // namespace detail
+
+}  // namespace vexil

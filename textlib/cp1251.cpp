@@ -1,0 +1,274 @@
+// textlib/cp1251.cpp: the Windows-1251 and code page 866 tables and the one-pass
+// kernels between Windows-1251 and UTF-8.
+#include "textlib/cp1251.h"
+
+#include <array>
+#include <bit>
+#include <cstring>
+
+#include "textlib/byte_runs.h"
+#include "textlib/utf8_form.h"
+
+namespace vexil {
+namespace {
+
+// The characters of the bytes 0x80 to 0xFF of a code page.
+using HighHalf = std::array<char16_t, 128>;
+
+// Fills `count` bytes of `half` from `first` on with the letters from `letter` on, in
+// their Unicode order: both code pages hold the Russian alphabet (Ё, ё aside) in it.
+constexpr void PutLetters(HighHalf& half, std::size_t first, std::size_t count, char16_t letter) {
+  for (std::size_t i = 0; i < count; ++i) half[first - 0x80 + i] = static_cast<char16_t>(letter + i);
+}
+
+// Windows-1251: 0x80 to 0xBF by the table, then А..я. The undefined 0x98 stands for U+0098.
+constexpr HighHalf MakeCp1251High() {
+  constexpr char16_t kSigns[64] = {
+      0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
+      0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,  // 88
+      0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90
+      0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,  // 98
+      0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,  // A0
+      0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,  // A8
+      0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,  // B0
+      0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,  // B8
+  };
+  HighHalf half{};
+  for (std::size_t i = 0; i < 64; ++i) half[i] = kSigns[i];
+  PutLetters(half, 0xC0, 64, 0x0410);  // А..Я а..я
+  return half;
+}
+
+// Code page 866: А..п, shades and box drawing, р..я, then Ё ё Є є Ї ї Ў ў ° ∙ · √ № ¤ ■
+// and the no-break space.
+constexpr HighHalf MakeCp866High() {
+  constexpr char16_t kBoxes[48] = {
+      0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556,  // B0
+      0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510,  // B8
+      0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,  // C0
+      0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567,  // C8
+      0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B,  // D0
+      0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,  // D8
+  };
+  constexpr char16_t kLast[16] = {
+      0x0401, 0x0451, 0x0404, 0x0454, 0x0407, 0x0457, 0x040E, 0x045E,  // F0
+      0x00B0, 0x2219, 0x00B7, 0x221A, 0x2116, 0x00A4, 0x25A0, 0x00A0,  // F8
+  };
+  HighHalf half{};
+  PutLetters(half, 0x80, 48, 0x0410);  // А..Я а..п
+  for (std::size_t i = 0; i < 48; ++i) half[0x30 + i] = kBoxes[i];
+  PutLetters(half, 0xE0, 16, 0x0440);  // р..я
+  for (std::size_t i = 0; i < 16; ++i) half[0x70 + i] = kLast[i];
+  return half;
+}
+
+constexpr HighHalf kCp1251High = MakeCp1251High();
+constexpr HighHalf kCp866High = MakeCp866High();
+
+// The character of `byte` in the code page whose upper half is `high`.
+constexpr char16_t UnitOf(const HighHalf& high, unsigned char byte) {
+  return byte < 0x80 ? static_cast<char16_t>(byte) : high[byte - 0x80];
+}
+
+// The Windows-1251 byte of `unit`, "?" where the code page lacks it.
+constexpr unsigned char AnsiByteOf(char32_t unit) {
+  if (unit < 0x80) return static_cast<unsigned char>(unit);
+  if (unit >= 0x0410 && unit <= 0x044F) return static_cast<unsigned char>(unit - 0x0410 + 0xC0);
+  for (std::size_t i = 0; i < 64; ++i)
+    if (kCp1251High[i] == unit) return static_cast<unsigned char>(0x80 + i);
+  return '?';
+}
+
+// The UTF-8 form of every Windows-1251 byte.
+constexpr std::array<detail::Utf8Form, 256> MakeUtf8Forms() {
+  std::array<detail::Utf8Form, 256> forms{};
+  for (std::size_t c = 0; c < forms.size(); ++c)
+    forms[c] = detail::EncodeUnit(UnitOf(kCp1251High, static_cast<unsigned char>(c)));
+  return forms;
+}
+
+constexpr std::array<detail::Utf8Form, 256> kUtf8Forms = MakeUtf8Forms();
+
+// Writes the form of `byte` at `dest` (four bytes, padding included); gives the end of
+// the form.
+inline char* PutForm(char* dest, unsigned char byte) {
+  // One load and one store; the count is the word's last byte in memory.
+  std::uint32_t word;
+  std::memcpy(&word, &kUtf8Forms[byte], 4);
+  std::memcpy(dest, &word, 4);
+  return dest + (std::endian::native == std::endian::little ? word >> 24 : word & 0xFF);
+}
+
+// The position of the first byte of 0x80 or above at or after `from`, or the size:
+// eight bytes at a time.
+std::size_t NextHighByte(std::string_view text, std::size_t from) {
+  std::size_t i = from;
+  for (; i + 8 <= text.size(); i += 8)
+    if (!IsAsciiWord(LoadWord(text.data() + i))) break;
+  while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+  return i;
+}
+
+// The Windows-1251 byte of every two-byte form, by its eleven payload bits.
+constexpr std::array<unsigned char, 2048> MakeTwoByteForms() {
+  std::array<unsigned char, 2048> bytes{};
+  for (std::size_t payload = 0; payload < bytes.size(); ++payload) {
+    const unsigned char form[2] = {static_cast<unsigned char>(0xC0 | (payload >> 6)),
+                                   static_cast<unsigned char>(0x80 | (payload & 0x3F))};
+    bytes[payload] = AnsiByteOf(detail::DecodeForm(form, form + 2).value);
+  }
+  return bytes;
+}
+
+constexpr std::array<unsigned char, 2048> kTwoByteForms = MakeTwoByteForms();
+
+constexpr std::size_t kMalformed = ~std::size_t{0};
+
+// Converts the `count` bytes at `src` into `dest` (room for `count` bytes); gives the
+// number of bytes written, or kMalformed.
+std::size_t Utf8ToAnsiBytes(const unsigned char* src, std::size_t count, char* dest) {
+  const unsigned char* const end = src + count;
+  char* const begin = dest;
+  while (src != end) {
+    if (end - src >= 8) {
+      const std::uint64_t word = LoadWord(src);
+      // Eight ASCII bytes as they are.
+      if (IsAsciiWord(word)) {
+        std::memcpy(dest, &word, 8);
+        dest += 8;
+        src += 8;
+        continue;
+      }
+      // Four two-byte forms in a row (leads 110xxxxx, continuations 10xxxxxx), the
+      // letters of most Cyrillic words.
+      if (std::endian::native == std::endian::little &&
+          (word & 0xC0E0C0E0C0E0C0E0u) == 0x80C080C080C080C0u) {
+        for (int k = 0; k < 4; ++k)
+          dest[k] = static_cast<char>(kTwoByteForms[((src[2 * k] & 0x1Fu) << 6) | (src[2 * k + 1] & 0x3Fu)]);
+        dest += 4;
+        src += 8;
+        continue;
+      }
+    }
+    if (*src < 0x80) {
+      *dest++ = static_cast<char>(*src++);
+      continue;
+    }
+    const detail::DecodedForm form = detail::DecodeForm(src, end);
+    if (form.size == 0) return kMalformed;
+    src += form.size;
+    if (form.size == 2) {
+      *dest++ = static_cast<char>(kTwoByteForms[form.value]);
+    } else if (form.value > 0xFFFF) {
+      // The two units of its pair, each a character the code page lacks.
+      *dest++ = '?';
+      *dest++ = '?';
+    } else {
+      *dest++ = static_cast<char>(AnsiByteOf(form.value));
+    }
+  }
+  return static_cast<std::size_t>(dest - begin);
+}
+
+}  // namespace
+
+std::u16string AnsiToWide(std::string_view ansi) {
+  std::u16string out(ansi.size(), u'\0');
+  for (std::size_t i = 0; i < ansi.size(); ++i) out[i] = UnitOf(kCp1251High, static_cast<unsigned char>(ansi[i]));
+  return out;
+}
+
+std::string WideToAnsi(std::u16string_view wide) {
+  std::string out(wide.size(), '\0');
+  for (std::size_t i = 0; i < wide.size(); ++i) out[i] = static_cast<char>(AnsiByteOf(wide[i]));
+  return out;
+}
+
+// AnsiToUtf8 and Utf8ToAnsi go byte by byte without the UTF-16 string between: each
+// ANSI byte is one UTF-16 unit, so the result is the same as through it, in one pass.
+// Their string forms are built on the appending ones.
+
+namespace {
+
+template <void (&Append)(std::string&, std::string_view)>
+void ConvertInto(std::string_view text, std::string& out) {
+  out.clear();
+  Append(out, text);
+}
+
+template <void (&Append)(std::string&, std::string_view)>
+std::string Converted(std::string_view text) {
+  std::string out;
+  Append(out, text);
+  return out;
+}
+
+}  // namespace
+
+std::string AnsiToUtf8(std::string_view ansi) { return Converted<AppendAnsiToUtf8>(ansi); }
+
+void AnsiToUtf8(std::string_view ansi, std::string& out) { ConvertInto<AppendAnsiToUtf8>(ansi, out); }
+
+char* AnsiToUtf8Into(std::string_view ansi, char* dest) {
+  if (ansi.empty()) return dest;
+  detail::CheckedSize(ansi.size());
+  return MapBytesKeepingAscii(reinterpret_cast<const unsigned char*>(ansi.data()), ansi.size(), dest,
+                              PutForm);
+}
+
+void AppendAnsiToUtf8(std::string& utf8, std::string_view ansi) {
+  if (ansi.empty()) return;
+  detail::CheckedSize(ansi.size());
+  const std::size_t high = NextHighByte(ansi, 0);
+  if (high == ansi.size()) {
+    utf8.append(ansi);
+    return;
+  }
+  // Room for three bytes a character and the padding of the last form, cut to the
+  // bytes written.
+  const std::size_t start = utf8.size();
+  utf8.resize(start + high + 3 * (ansi.size() - high) + 1);
+  char* const begin = utf8.data();
+  std::memcpy(begin + start, ansi.data(), high);
+  char* const dest = AnsiToUtf8Into(ansi.substr(high), begin + start + high);
+  utf8.resize(static_cast<std::size_t>(dest - begin));
+}
+
+std::string Utf8ToAnsi(std::string_view utf8) { return Converted<AppendUtf8ToAnsi>(utf8); }
+
+void Utf8ToAnsi(std::string_view utf8, std::string& out) { ConvertInto<AppendUtf8ToAnsi>(utf8, out); }
+
+char* Utf8ToAnsiInto(std::string_view utf8, char* dest) {
+  if (utf8.empty()) return dest;
+  detail::CheckedSize(utf8.size());
+  const std::size_t written =
+      Utf8ToAnsiBytes(reinterpret_cast<const unsigned char*>(utf8.data()), utf8.size(), dest);
+  return written == kMalformed ? nullptr : dest + written;
+}
+
+void AppendUtf8ToAnsi(std::string& ansi, std::string_view utf8) {
+  // A short text is converted on the stack and appended; a long one in place.
+  constexpr std::size_t kShort = 256;
+  if (utf8.size() <= kShort) {
+    char piece[kShort];
+    if (const char* const end = Utf8ToAnsiInto(utf8, piece))
+      ansi.append(piece, static_cast<std::size_t>(end - piece));
+    return;
+  }
+  const std::size_t start = ansi.size();
+  ansi.resize(start + utf8.size());
+  const char* const end = Utf8ToAnsiInto(utf8, ansi.data() + start);
+  ansi.resize(end == nullptr ? start : static_cast<std::size_t>(end - ansi.data()));
+}
+
+std::string Cp866ToUtf8(std::string_view oem) {
+  std::string out;
+  out.reserve(3 * oem.size());
+  for (const char c : oem) {
+    const detail::Utf8Form form = detail::EncodeUnit(UnitOf(kCp866High, static_cast<unsigned char>(c)));
+    out.append(form.bytes, form.size);
+  }
+  return out;
+}
+
+}  // namespace vexil

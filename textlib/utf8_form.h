@@ -1,0 +1,77 @@
+// textlib/utf8_form.h: one UTF-8 form: EncodeUnit gives the form of one 16-bit unit,
+// DecodeForm reads the form at the front of a text. The buffer routines and the
+// Windows-1251 kernels are built on these two, and their tables are made from them at
+// compile time.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+
+namespace vexil::detail {
+
+/// The UTF-8 form of one 16-bit unit: its bytes, padded with zeros, and their count;
+/// four bytes in all, so that one copy of four writes a form.
+struct Utf8Form {
+  char bytes[3];
+  unsigned char size;
+};
+
+/// The form of `u` on its own: one byte up to U+007F, two up to U+07FF, three above
+/// (a surrogate too, so a pair becomes two three-byte forms).
+constexpr Utf8Form EncodeUnit(char16_t u) {
+  if (u <= 0x7F) return {{static_cast<char>(u), 0, 0}, 1};
+  if (u <= 0x7FF) return {{static_cast<char>(0xC0 + (u >> 6)), static_cast<char>(0x80 + (u & 0x3F)), 0}, 2};
+  return {{static_cast<char>(0xE0 + (u >> 12)), static_cast<char>(0x80 + ((u >> 6) & 0x3F)),
+           static_cast<char>(0x80 + (u & 0x3F))},
+          3};
+}
+
+constexpr bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+/// A decoded form: the character and the bytes it took, 0 for a malformed form.
+struct DecodedForm {
+  char32_t value;
+  unsigned size;
+};
+
+/// The form at `p` (before `end`, at least one byte). The lead byte decides the length:
+/// below 0x80 one byte; with bit 0x20 clear two (overlong forms and the continuation
+/// bytes 0x80..0x9F as leads included); with it set three, taking the low four bits of
+/// the lead. The one exception is a well-formed four-byte form: a lead F0 to F4, three
+/// continuation bytes and a value from U+10000 to U+10FFFF. A missing byte or a
+/// continuation byte that is not one makes the form malformed.
+constexpr DecodedForm DecodeForm(const unsigned char* p, const unsigned char* end) {
+  const unsigned char c0 = p[0];
+  if (c0 < 0x80) return {c0, 1};
+  if (end - p < 2 || !IsContinuation(p[1])) return {0, 0};
+  const unsigned char c1 = p[1];
+  if (!(c0 & 0x20)) return {static_cast<char32_t>(((c0 & 0x1Fu) << 6) | (c1 & 0x3Fu)), 2};
+  if (end - p < 3 || !IsContinuation(p[2])) return {0, 0};
+  const unsigned char c2 = p[2];
+  if (c0 >= 0xF0 && c0 <= 0xF4 && end - p >= 4 && IsContinuation(p[3])) {
+    const char32_t value = static_cast<char32_t>(((c0 & 0x07u) << 18) | ((c1 & 0x3Fu) << 12) |
+                                                 ((c2 & 0x3Fu) << 6) | (p[3] & 0x3Fu));
+    if (value >= 0x10000 && value <= 0x10FFFF) return {value, 4};
+  }
+  return {static_cast<char32_t>(((c0 & 0x0Fu) << 12) | ((c1 & 0x3Fu) << 6) | (c2 & 0x3Fu)), 3};
+}
+
+/// The two units of a character above U+FFFF.
+constexpr char16_t HighSurrogate(char32_t value) {
+  return static_cast<char16_t>(0xD800 + ((value - 0x10000) >> 10));
+}
+constexpr char16_t LowSurrogate(char32_t value) {
+  return static_cast<char16_t>(0xDC00 + ((value - 0x10000) & 0x3FF));
+}
+
+[[noreturn]] void ThrowTooLong(std::size_t size);
+
+/// `size` as a 32-bit count for the buffer routines; throws RangeError when a text that
+/// long could overflow their counts.
+inline std::uint32_t CheckedSize(std::size_t size) {
+  if (size >= std::numeric_limits<std::uint32_t>::max() / 3) ThrowTooLong(size);
+  return static_cast<std::uint32_t>(size);
+}
+
+}  // namespace vexil::detail
