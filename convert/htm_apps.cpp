@@ -4,6 +4,7 @@
 #include "convert/htm_line.h"
 #include "convert/service_hosts.h"
 #include "textlib/utf8.h"
+#include "textlib/utf8_form.h"
 
 namespace vexil {
 namespace {
@@ -49,15 +50,10 @@ std::string UrlEncodeUtf8(std::u16string_view wide) {
       out += '+';
     } else if (IsUnreserved(c)) {
       out += static_cast<char>(c);
-    } else if (c <= 0x7F) {
-      out += PercentHex[c];
-    } else if (c <= 0x7FF) {
-      out += PercentHex[0xC0 | (c >> 6)];
-      out += PercentHex[0x80 | (c & 0x3F)];
     } else {
-      out += PercentHex[0xE0 | (c >> 12)];
-      out += PercentHex[0x80 | ((c >> 6) & 0x3F)];
-      out += PercentHex[0x80 | (c & 0x3F)];
+      // Every byte of the unit's UTF-8 form as "%xx".
+      const detail::Utf8Form form = detail::EncodeUnit(c);
+      for (unsigned k = 0; k < form.size; ++k) out += PercentHex[static_cast<unsigned char>(form.bytes[k])];
     }
   }
   return out;

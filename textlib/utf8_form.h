@@ -1,7 +1,7 @@
 // textlib/utf8_form.h: one UTF-8 form: EncodeUnit gives the form of one 16-bit unit,
-// DecodeForm reads the form at the front of a text. The buffer routines and the
-// Windows-1251 kernels are built on these two, and their tables are made from them at
-// compile time.
+// DecodeForm reads the form at the front of a text. The buffer routines, the
+// Windows-1251 kernels and the page's URL encoder are built on these two, and the
+// tables are made from them at compile time.
 #pragma once
 
 #include <cstddef>
