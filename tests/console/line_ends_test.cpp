@@ -87,7 +87,8 @@ TEST_P(LineEndsTest, LfOnlyAndMixedLineEndsGiveTheFilesOfCrLf) {
   const LineEndsCase& c = GetParam();
   const std::string crlf = test::ReadFile(test::DataPath(c.fixture));
   ASSERT_EQ(WithLineEnds(crlf, [](std::size_t) { return "\r\n"; }), crlf) << "a fixture of CR LF lines";
-  // Mixed: CR, CR LF, LF in turn; a lone CR is never followed by an LF of its own.
+  // Mixed: CR, CR LF, LF in turn; the line after a lone CR ends with CR LF, so that an
+  // empty line there cannot join the CR into one line end.
   const std::string variants[] = {
       WithLineEnds(crlf, [](std::size_t) { return "\n"; }),
       WithLineEnds(crlf, [](std::size_t i) { return i % 3 == 0 ? "\r" : i % 3 == 1 ? "\r\n" : "\n"; }),
