@@ -67,7 +67,9 @@ void ConvertFile(int op, const std::string& source_file_name, const HtmOptions& 
   const bool filter_pass = op == kTxtToHtm && options.cFI;
   const std::string out_name = filter_pass ? htm_name + "$" : htm_name;
 
-  std::unique_ptr<LineReader> in = LineReader::Open(source_file_name);
+  // The GPX scan keeps an LF alone inside its line: a pretty-printed export is one text.
+  std::unique_ptr<LineReader> in = LineReader::Open(
+      source_file_name, op == kNavitelGpxToTxt ? LineEnds::kCrOnly : LineEnds::kCrOrLf);
   if (!in) {
     channel.ShowMessage(NoFileMessage() + Utf8ToAnsi(source_file_name));
     return;

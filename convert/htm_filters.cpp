@@ -176,7 +176,8 @@ std::string FilterButton(std::string_view word) {
 void FilterSecondPass(const std::string& htm_name, const FilterNames& filters, UserChannel& channel,
                       const FileIdentity& input) {
   const std::string temporary = htm_name + "$";
-  std::unique_ptr<LineReader> in = LineReader::Open(temporary);
+  // The page's lines may hold an LF of the title's file name: it stays inside its line.
+  std::unique_ptr<LineReader> in = LineReader::Open(temporary, LineEnds::kCrOnly);
   if (!in) {
     channel.ShowMessage(NoFileMessage() + Utf8ToAnsi(temporary));
     return;

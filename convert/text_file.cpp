@@ -6,8 +6,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "textlib/errors.h"
 #include "textlib/ud_lib.h"
@@ -30,15 +36,38 @@ FileIdentity IdentityOf(const struct stat& st) { return {st.st_dev, st.st_ino, t
 
 }  // namespace
 
-LineReader::LineReader(std::string_view data)
-    : pos_(data.data()), end_(data.data() + data.size()), eot_(FindEndOfText(pos_, end_)) {}
+const char* LineReader::FindCrOrLf(const char* from, const char* to) {
+#if defined(__SSE2__)
+  // 32 bytes at a time: one mask bit for each CR or LF.
+  const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+  for (; to - from >= 32; from += 32) {
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 16));
+    const auto mask = [&](__m128i bytes) {
+      return static_cast<std::uint32_t>(
+          _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf))));
+    };
+    if (const std::uint32_t ends = mask(low) | mask(high) << 16; ends != 0)
+      return from + std::countr_zero(ends);
+  }
+#endif
+  for (; from != to; ++from)
+    if (*from == '\r' || *from == '\n') return from;
+  return nullptr;
+}
 
-LineReader::LineReader(int fd, std::string path)
-    : fd_(fd), path_(std::move(path)), storage_(new char[kBufferSize]) {
+LineReader::LineReader(std::string_view data, LineEnds line_ends)
+    : line_ends_(line_ends),
+      pos_(data.data()),
+      end_(data.data() + data.size()),
+      eot_(FindEndOfText(pos_, end_)) {}
+
+LineReader::LineReader(int fd, std::string path, LineEnds line_ends)
+    : line_ends_(line_ends), fd_(fd), path_(std::move(path)), storage_(new char[kBufferSize]) {
   pos_ = end_ = eot_ = storage_.get();
 }
 
-std::unique_ptr<LineReader> LineReader::Open(const std::string& path) {
+std::unique_ptr<LineReader> LineReader::Open(const std::string& path, LineEnds line_ends) {
   // Non-blocking, so that a pipe or device named as input cannot hang the open; only a
   // regular file counts as an input.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -48,7 +77,7 @@ std::unique_ptr<LineReader> LineReader::Open(const std::string& path) {
     ::close(fd);
     return nullptr;
   }
-  std::unique_ptr<LineReader> reader(new LineReader(fd, path));
+  std::unique_ptr<LineReader> reader(new LineReader(fd, path, line_ends));
   reader->identity_ = IdentityOf(st);
   if (S_ISREG(st.st_mode) && st.st_size > 0) reader->unread_ = static_cast<std::size_t>(st.st_size);
   return reader;
@@ -90,15 +119,15 @@ bool LineReader::AtEndOfBuffer() {
 }
 
 void LineReader::ReadLine(std::string& line) {
-  if (const char* const cr = WholeLineEnd()) {
-    line.assign(pos_, cr);
-    PassLineEnd(cr);
+  if (const char* const stop = WholeLineEnd()) {
+    line.assign(pos_, stop);
+    PassLineEnd(stop);
     return;
   }
   line.clear();
   while (!AtEnd()) {
-    // Copy up to the next CR or 0x1A in one piece.
-    const char* stop = static_cast<const char*>(std::memchr(pos_, '\r', eot_ - pos_));
+    // Copy up to the next line end or 0x1A in one piece.
+    const char* stop = FindLineEnd(pos_, eot_);
     if (stop == nullptr) stop = eot_;
     line.append(pos_, stop);
     pos_ = stop;
@@ -114,17 +143,17 @@ void LineReader::ReadLine(std::string& line) {
       stopped_ = true;
       return;
     }
-    ++pos_;  // the CR
-    if (Fill() && *pos_ == '\n') ++pos_;
+    // A CR takes the LF right after it, which may come with the next fill.
+    if (*pos_++ == '\r' && Fill() && *pos_ == '\n') ++pos_;
     return;
   }
 }
 
 bool LineReader::SkipLine(std::string& scratch) {
-  if (const char* const cr = WholeLineEnd()) {
+  if (const char* const stop = WholeLineEnd()) {
     bool empty = true;
-    for (const char* p = pos_; p != cr && empty; ++p) empty = IsTrimmed(*p);
-    PassLineEnd(cr);
+    for (const char* p = pos_; p != stop && empty; ++p) empty = IsTrimmed(*p);
+    PassLineEnd(stop);
     return empty;
   }
   ReadLine(scratch);
@@ -135,10 +164,10 @@ std::string_view LineReader::ReadCrLfLines(std::string_view stop) {
   if (AtEnd()) return {};
   const char* const begin = pos_;
   for (;;) {
-    const char* cr = static_cast<const char*>(std::memchr(pos_, '\r', eot_ - pos_));
-    // A line without its CR LF in the buffer, a lone CR and the line `stop` are left
-    // to ReadLine.
-    if (cr == nullptr || eot_ - cr < 2 || cr[1] != '\n') break;
+    const char* const cr = FindLineEnd(pos_, eot_);
+    // A line without its CR LF in the buffer, a lone CR, an LF that ends a line alone
+    // and the line `stop` are left to ReadLine.
+    if (cr == nullptr || *cr != '\r' || eot_ - cr < 2 || cr[1] != '\n') break;
     if (std::string_view(pos_, cr - pos_) == stop) break;
     pos_ = cr + 2;
   }

@@ -1,7 +1,8 @@
 // convert/text_file.h: the line reader and writer of every file the system handles.
-// Reading: a line ends at CR, an LF right after the CR belongs to the line end, an LF
-// alone stays inside the line, the byte 0x1A ends the text, and reading at the end
-// gives empty lines. Writing: every line ends with CR LF, output is buffered.
+// Reading: a line ends at CR, an LF right after the CR belongs to the line end, and an
+// LF alone ends a line too, or stays inside it where the reader is made for that (the
+// GPX scan, the page's second pass); the byte 0x1A ends the text, and reading at the
+// end gives empty lines. Writing: every line ends with CR LF, output is buffered.
 // No byte-order mark is written or removed.
 #pragma once
 
@@ -21,14 +22,21 @@ struct FileIdentity {
   bool valid = false;
 };
 
+/// Which bytes end a read line.
+enum class LineEnds {
+  kCrOrLf,  ///< CR, CR LF, or an LF alone (point lists and XCTrack exports)
+  kCrOnly,  ///< CR or CR LF; an LF alone stays inside the line
+};
+
 /// Reads lines from a file or from bytes in memory.
 class LineReader {
  public:
   /// Reads from `data`, which must outlive the reader.
-  explicit LineReader(std::string_view data);
+  explicit LineReader(std::string_view data, LineEnds line_ends = LineEnds::kCrOrLf);
   /// Opens `path` for reading; returns null when it cannot be opened (missing, no
   /// access, a folder). Read failures later throw IoError.
-  static std::unique_ptr<LineReader> Open(const std::string& path);
+  static std::unique_ptr<LineReader> Open(const std::string& path,
+                                          LineEnds line_ends = LineEnds::kCrOrLf);
   ~LineReader();
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
@@ -38,9 +46,9 @@ class LineReader {
   /// Reads the next line as ReadLine does and gives it: a view into the buffer when it
   /// lies whole in it, else `scratch` holding it. Valid until the next read.
   std::string_view ReadLineView(std::string& scratch) {
-    if (const char* const cr = WholeLineEnd()) {
-      const std::string_view line(pos_, static_cast<std::size_t>(cr - pos_));
-      PassLineEnd(cr);
+    if (const char* const stop = WholeLineEnd()) {
+      const std::string_view line(pos_, static_cast<std::size_t>(stop - pos_));
+      PassLineEnd(stop);
       return line;
     }
     ReadLine(scratch);
@@ -63,19 +71,28 @@ class LineReader {
   const FileIdentity& identity() const { return identity_; }
 
  private:
-  LineReader(int fd, std::string path);
+  LineReader(int fd, std::string path, LineEnds line_ends);
   bool Fill();  // false at the end of the bytes
   bool AtEndOfBuffer();  // AtEnd once the buffer holds no byte before 0x1A
-  // The CR of the usual line: it and the byte after its CR lie in the buffer, before
-  // any 0x1A; null for every other line.
+  // The first byte from `from` on before `to` that ends a line by the reader's rule
+  // (a CR, or with kCrOrLf also an LF), or null.
+  const char* FindLineEnd(const char* from, const char* to) const {
+    if (line_ends_ == LineEnds::kCrOnly)
+      return static_cast<const char*>(std::memchr(from, '\r', static_cast<std::size_t>(to - from)));
+    return FindCrOrLf(from, to);
+  }
+  static const char* FindCrOrLf(const char* from, const char* to);
+  // The line end of the usual line: a CR with the byte after it, or an LF, in the
+  // buffer before any 0x1A; null for every other line.
   const char* WholeLineEnd() const {
     if (stopped_ || pos_ >= eot_) return nullptr;
-    const auto* cr = static_cast<const char*>(std::memchr(pos_, '\r', static_cast<std::size_t>(eot_ - pos_)));
-    return cr != nullptr && cr + 1 < end_ ? cr : nullptr;
+    const char* const stop = FindLineEnd(pos_, eot_);
+    return stop != nullptr && (*stop == '\n' || stop + 1 < end_) ? stop : nullptr;
   }
-  // Moves past the line end that begins with `cr` (and its LF).
-  void PassLineEnd(const char* cr) { pos_ = cr[1] == '\n' ? cr + 2 : cr + 1; }
+  // Moves past the line end that begins at `stop` (a CR and its LF, or one byte).
+  void PassLineEnd(const char* stop) { pos_ = *stop == '\r' && stop[1] == '\n' ? stop + 2 : stop + 1; }
 
+  LineEnds line_ends_ = LineEnds::kCrOrLf;
   int fd_ = -1;
   std::string path_;
   FileIdentity identity_;

@@ -37,13 +37,17 @@ void CheckLineEnds(std::string_view text, const char* what, LineBytes inside) {
   if (inside == LineBytes::kCrFromUtf8) return;
   for (std::size_t cr = text.find('\r'); cr != std::string_view::npos; cr = text.find('\r', cr + 1))
     if (cr + 1 >= text.size() || text[cr + 1] != '\n') Fail(what, text.substr(cr > 40 ? cr - 40 : 0));
+  if (inside != LineBytes::kNoCrOrLf) return;
+  for (std::size_t lf = text.find('\n'); lf != std::string_view::npos; lf = text.find('\n', lf + 1))
+    if (lf == 0 || text[lf - 1] != '\r') Fail(what, text.substr(lf > 40 ? lf - 40 : 0));
 }
 
 namespace {
 
-RunResult RunOnce(std::string_view input, const Operation& operation, LineBytes inside) {
+RunResult RunOnce(std::string_view input, const Operation& operation, LineBytes inside,
+                  LineEnds line_ends) {
   RunResult result;
-  LineReader in(input);
+  LineReader in(input, line_ends);
   LineWriter writer(&result.output);
   test::RecordingChannel channel;
   try {
@@ -70,9 +74,10 @@ RunResult RunOnce(std::string_view input, const Operation& operation, LineBytes 
 
 }  // namespace
 
-RunResult RunTwice(std::string_view input, const Operation& operation, LineBytes inside) {
-  const RunResult first = RunOnce(input, operation, inside);
-  const RunResult second = RunOnce(input, operation, inside);
+RunResult RunTwice(std::string_view input, const Operation& operation, LineBytes inside,
+                   LineEnds line_ends) {
+  const RunResult first = RunOnce(input, operation, inside, line_ends);
+  const RunResult second = RunOnce(input, operation, inside, line_ends);
   if (first.output != second.output) Fail("two runs on the same input wrote different outputs");
   if (first.reports != second.reports) Fail("two runs on the same input reported differently");
   if (first.failure != second.failure) Fail("two runs on the same input failed differently");

@@ -17,11 +17,13 @@ namespace vexil::fuzz {
 /// What may stand inside a written line.
 enum class LineBytes {
   kNoCr,          ///< no CR: the lines come from lines read, which never hold one
+  kNoCrOrLf,      ///< no LF either: lines read with an LF alone as a line end
   kCrFromUtf8,    ///< a CR too: UTF-8 readers decode the overlong form C0 8D to it
 };
 
 /// Fails unless `text` is empty or ends with CR LF and (with `inside` kNoCr) every CR
-/// in it starts a CR LF: every line went through the writer, which ends each with CR LF.
+/// in it starts a CR LF (with kNoCrOrLf also every LF ends one): every line went
+/// through the writer, which ends each with CR LF.
 void CheckLineEnds(std::string_view text, const char* what, LineBytes inside = LineBytes::kNoCr);
 
 /// What one run of an operation gave: its output, the messages and report lines it sent
@@ -35,11 +37,12 @@ struct RunResult {
 /// One operation on a point list or export: reads `in`, writes `out`, tells `channel`.
 using Operation = std::function<void(LineReader& in, LineWriter& out, UserChannel& channel)>;
 
-/// Runs `operation` twice on `input` into memory: both runs must give identical results,
-/// the output and the report lines must keep the line-end rule, and a conversion or range
-/// error is the only failure allowed (any other exception escapes and ends the fuzzer).
+/// Runs `operation` twice on `input` (read by `line_ends`) into memory: both runs must
+/// give identical results, the output and the report lines must keep the line-end rule,
+/// and a conversion or range error is the only failure allowed (any other exception
+/// escapes and ends the fuzzer).
 RunResult RunTwice(std::string_view input, const Operation& operation,
-                   LineBytes inside = LineBytes::kNoCr);
+                   LineBytes inside = LineBytes::kNoCrOrLf, LineEnds line_ends = LineEnds::kCrOrLf);
 
 /// Reads bits off the front of the input to choose options; gives 0 past its end.
 class OptionBits {

@@ -1,4 +1,5 @@
-// Operation 15: the scan of a Navitel Navigator GPX export for its marks, any bytes.
+// Operation 15: the scan of a Navitel Navigator GPX export for its marks, any bytes,
+// read with an LF alone inside its line as the engine reads it.
 // Nothing may fail: the scan validates nothing. Each point takes at least the five
 // bytes of its latitude mark and writes at most four lines.
 #include <cstdint>
@@ -11,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const vexil::fuzz::RunResult result =
       vexil::fuzz::RunTwice(input, [](vexil::LineReader& in, vexil::LineWriter& out, vexil::UserChannel&) {
         vexil::cvNavitelGpxToTxt(in, out);
-      }, vexil::fuzz::LineBytes::kCrFromUtf8);
+      }, vexil::fuzz::LineBytes::kCrFromUtf8, vexil::LineEnds::kCrOnly);
   if (!result.failure.empty()) vexil::fuzz::Fail("the scan failed", result.failure);
   if (!result.reports.empty()) vexil::fuzz::Fail("the scan told the user something", result.reports);
   // At most four lines per latitude mark: name, coordinates, description, empty line.

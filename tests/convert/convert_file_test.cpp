@@ -67,14 +67,14 @@ TEST(ConvertFile, UncreatableOutputFailsNamingTheFile) {
   EXPECT_EQ(ReadFile(input), "A\r\n1 2\r\n");
 }
 
-TEST(ConvertFile, LfOnlyInputIsOneLineAndEndOfTextStopsReading) {
+TEST(ConvertFile, LfOnlyInputIsReadLineByLineAndEndOfTextStopsReading) {
   test::TempDir dir;
   WriteFile(dir.File("lf.txt"), "A\n1 2\nc\n");
   WriteFile(dir.File("eot.txt"), "A\r\n1 2\r\n\r\nB\x1A\r\n3 4\r\n");
   ASSERT_EQ(RunDriver("3 " + ShellQuote(dir.File("lf.txt"))).exit_code, 0);
   ASSERT_EQ(RunDriver("3 " + ShellQuote(dir.File("eot.txt"))).exit_code, 0);
   EXPECT_EQ(ReadFile(dir.File("lf_nav.wpt")),
-            std::string(kHeader) + "-1,A\n1 2\nc,,, , 0, 1, 3, 0, 65535,, 0, 0, 0.00000, -777\r\n");
+            std::string(kHeader) + "-1,A,1,2, , 0, 1, 3, 0, 65535,c, 0, 0, 0.00000, -777\r\n");
   EXPECT_EQ(ReadFile(dir.File("eot_nav.wpt")),
             std::string(kHeader) + "-1,A,1,2, , 0, 1, 3, 0, 65535,, 0, 0, 0.00000, -777\r\n" +
                 "-1,B,,, , 0, 1, 3, 0, 65535,, 0, 0, 0.00000, -777\r\n");

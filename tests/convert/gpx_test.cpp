@@ -11,7 +11,7 @@ namespace vexil {
 namespace {
 
 std::string RunOp15(std::string_view input) {
-  LineReader in(input);
+  LineReader in(input, LineEnds::kCrOnly);
   std::string output;
   LineWriter out(&output);
   cvNavitelGpxToTxt(in, out);

@@ -1,4 +1,5 @@
-// Line rules of the reader and writer: CR, CR LF, LF inside a line, 0x1A, reads at the end.
+// Line rules of the reader and writer: CR, CR LF, an LF alone by each rule, 0x1A, reads
+// at the end.
 #include "convert/text_file.h"
 
 #include <gtest/gtest.h>
@@ -30,32 +31,66 @@ std::vector<std::string> ReadAll(LineReader& in) {
   return lines;
 }
 
-struct ReadCase { std::string_view bytes; std::vector<std::string> lines; };
+// `lines` by both rules, unless `cr_only` gives the CR-only rule's own lines.
+struct ReadCase { std::string_view bytes; std::vector<std::string> lines, cr_only = {}; };
 const ReadCase kReadCases[] = {
     {"", {"past:"}},
     {"a\r\nb\r\n", {"a", "b", "past:"}},
     {"a\r\nb", {"a", "b", "past:"}},
     {"a\r\n\r\n", {"a", "", "past:"}},           // CR LF CR LF: one more, empty, line
     {"a\rb\r", {"a", "b", "past:"}},             // a CR alone ends a line
-    {"a\nb\nc", {"a\nb\nc", "past:"}},           // LF alone stays inside the line
-    {"a\r\n\nb", {"a", "\nb", "past:"}},         // only one LF belongs to the line end
+    {"a\r\r\n", {"a", "", "past:"}},
+    {"a\nb\nc", {"a", "b", "c", "past:"}, {"a\nb\nc", "past:"}},  // an LF alone
+    {"a\nb\n", {"a", "b", "past:"}, {"a\nb\n", "past:"}},
+    {"\n", {"", "past:"}, {"\n", "past:"}},
+    {"a\n\nb", {"a", "", "b", "past:"}, {"a\n\nb", "past:"}},
+    {"a\n\rb", {"a", "", "b", "past:"}, {"a\n", "b", "past:"}},    // LF, then a CR alone
+    {"a\r\n\nb", {"a", "", "b", "past:"}, {"a", "\nb", "past:"}},  // one LF to a CR
+    {"a\rb\nc\r\nd\n\r\n", {"a", "b", "c", "d", "", "past:"}, {"a", "b\nc", "d\n", "past:"}},
     {"a\r\nb\x1A" "c\r\nd", {"a", "b", "past:"}},  // 0x1A ends the text
+    {"a\n\x1A" "b\n", {"a", "past:"}, {"a\n", "past:"}},
     {"\x1A" "abc", {"past:"}},
     {std::string_view("a\0b\r\n", 5), {std::string("a\0b", 3), "past:"}},
     {"\xEF\xBB\xBFx\r\n", {"\xEF\xBB\xBFx", "past:"}},  // a byte-order mark stays
+    // Lines past the 32 bytes that are looked at in one piece.
+    {"0123456789abcdef0123456789abcdef\t\x0B\x0C\x0E\x8A\x8D\nX\r\nY\rZ",
+     {"0123456789abcdef0123456789abcdef\t\x0B\x0C\x0E\x8A\x8D", "X", "Y", "Z", "past:"},
+     {"0123456789abcdef0123456789abcdef\t\x0B\x0C\x0E\x8A\x8D\nX", "Y", "Z", "past:"}},
 };
 class LineReaderTest : public testing::TestWithParam<ReadCase> {};
 TEST_P(LineReaderTest, SplitsLinesFromMemoryAndFromAFile) {
-  LineReader memory(GetParam().bytes);
-  EXPECT_EQ(ReadAll(memory), GetParam().lines);
-
   test::TempDir dir;
   test::WriteFile(dir.File("in.txt"), GetParam().bytes);
-  auto file = LineReader::Open(dir.File("in.txt"));
-  ASSERT_TRUE(file);
-  EXPECT_EQ(ReadAll(*file), GetParam().lines);
+  for (const LineEnds rule : {LineEnds::kCrOrLf, LineEnds::kCrOnly}) {
+    const std::vector<std::string>& lines =
+        rule == LineEnds::kCrOnly && !GetParam().cr_only.empty() ? GetParam().cr_only : GetParam().lines;
+    LineReader memory(GetParam().bytes, rule);
+    EXPECT_EQ(ReadAll(memory), lines);
+    auto file = LineReader::Open(dir.File("in.txt"), rule);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(ReadAll(*file), lines);
+  }
 }
 INSTANTIATE_TEST_SUITE_P(Table, LineReaderTest, testing::ValuesIn(kReadCases));
+
+// The lines of `bytes` by the rule, one byte at a time.
+std::vector<std::string> PlainLines(std::string_view bytes, LineEnds rule) {
+  bytes = bytes.substr(0, bytes.find('\x1A'));
+  std::vector<std::string> lines;
+  std::string line;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r' || (bytes[i] == '\n' && rule == LineEnds::kCrOrLf)) {
+      if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+      lines.push_back(line);
+      line.clear();
+    } else {
+      line += bytes[i];
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  lines.push_back("past:");
+  return lines;
+}
 
 // The second pass's copy: runs of CR LF lines as they stand, the other lines and the
 // `stop` lines one by one, each written with CR LF.
@@ -75,8 +110,8 @@ std::string CopyWithRuns(LineReader& in, std::string_view stop) {
 }
 
 // The same copy line by line.
-std::string CopyLineByLine(std::string_view bytes, std::string_view stop) {
-  LineReader in(bytes);
+std::string CopyLineByLine(std::string_view bytes, std::string_view stop, LineEnds rule) {
+  LineReader in(bytes, rule);
   std::string copy, line;
   LineWriter out(&copy);
   do {
@@ -86,14 +121,17 @@ std::string CopyLineByLine(std::string_view bytes, std::string_view stop) {
   return copy;
 }
 
-struct CrLfCase { std::string_view bytes; std::string_view first_run; };
+// `first_run` by both rules, unless `cr_only` gives the CR-only rule's own run.
+struct CrLfCase { std::string_view bytes, first_run, cr_only = "="; };
 const CrLfCase kCrLfCases[] = {
     {"", ""},
     {"a\r\nb\r\n", "a\r\nb\r\n"},
     {"a\r\nb", "a\r\n"},                 // the last line without its line end
     {"a\r\nb\rc\r\n", "a\r\n"},          // a lone CR
     {"a\r", ""},
-    {"a\nb\r\n\r\n", "a\nb\r\n\r\n"},     // LF inside a line, an empty line
+    {"a\nb\r\n\r\n", "", "a\nb\r\n\r\n"},  // an LF alone ends a line, or stays inside it
+    {"a\r\nb\nc\r\n", "a\r\n", "a\r\nb\nc\r\n"},
+    {"a\r\n\n", "a\r\n"},
     {"a\r\nS\r\nb\r\n", "a\r\n"},        // the stop line
     {"S\r\n", ""},
     {" S\r\nSS\r\n", " S\r\nSS\r\n"},
@@ -102,10 +140,14 @@ const CrLfCase kCrLfCases[] = {
 };
 class ReadCrLfLinesTest : public testing::TestWithParam<CrLfCase> {};
 TEST_P(ReadCrLfLinesTest, GivesTheFirstRunAndCopiesAsLineByLine) {
-  LineReader first(GetParam().bytes);
-  EXPECT_EQ(first.ReadCrLfLines("S"), GetParam().first_run);
-  LineReader in(GetParam().bytes);
-  EXPECT_EQ(CopyWithRuns(in, "S"), CopyLineByLine(GetParam().bytes, "S"));
+  for (const LineEnds rule : {LineEnds::kCrOrLf, LineEnds::kCrOnly}) {
+    LineReader first(GetParam().bytes, rule);
+    EXPECT_EQ(first.ReadCrLfLines("S"), rule == LineEnds::kCrOnly && GetParam().cr_only != "="
+                                            ? GetParam().cr_only
+                                            : GetParam().first_run);
+    LineReader in(GetParam().bytes, rule);
+    EXPECT_EQ(CopyWithRuns(in, "S"), CopyLineByLine(GetParam().bytes, "S", rule));
+  }
 }
 INSTANTIATE_TEST_SUITE_P(Table, ReadCrLfLinesTest, testing::ValuesIn(kCrLfCases));
 
@@ -120,17 +162,27 @@ std::string GeneratedBytes(const std::string_view (&pieces)[N], unsigned seed) {
   return bytes;
 }
 
-TEST(LineReader, CopiesGeneratedFilesWithRunsAsLineByLine) {
-  // Short lines of few bytes, CR, LF and stop lines around and across the 64 KiB edges
-  // of the file reader's buffer.
-  constexpr std::string_view kPieces[] = {"a", "bc", "\r\n", "\r\n", "\r\n", "\r", "\n", "S\r\n", "\r\nS"};
+// Short lines of few bytes, CR, LF and stop lines around and across the 64 KiB edges of
+// the file reader's buffer: read from the file and from memory, both give the lines of
+// the plain rule, and the second pass's copy of the file is the copy line by line.
+TEST(LineReader, ReadsGeneratedFilesByTheRuleAndCopiesWithRunsAsLineByLine) {
+  constexpr std::string_view kPieces[] = {"a", "bc", "\r\n", "\r\n", "\r\n", "\r", "\n", "S\r\n", "\r\nS",
+                                          "0123456789abcdef0123456789abcdef", "\t\x0E"};
   test::TempDir dir;
   for (unsigned seed = 1; seed <= 12; ++seed) {
     const std::string bytes = GeneratedBytes(kPieces, seed);
     test::WriteFile(dir.File("in.txt"), bytes);
-    auto in = LineReader::Open(dir.File("in.txt"));
-    ASSERT_TRUE(in);
-    ASSERT_EQ(CopyWithRuns(*in, "S"), CopyLineByLine(bytes, "S")) << "seed " << seed;
+    for (const LineEnds rule : {LineEnds::kCrOrLf, LineEnds::kCrOnly}) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed << (rule == LineEnds::kCrOnly ? " CR only" : ""));
+      const std::vector<std::string> lines = PlainLines(bytes, rule);
+      LineReader memory(bytes, rule);
+      ASSERT_TRUE(ReadAll(memory) == lines);
+      auto file = LineReader::Open(dir.File("in.txt"), rule);
+      ASSERT_TRUE(file);
+      ASSERT_TRUE(ReadAll(*file) == lines);
+      auto in = LineReader::Open(dir.File("in.txt"), rule);
+      ASSERT_EQ(CopyWithRuns(*in, "S"), CopyLineByLine(bytes, "S", rule));
+    }
   }
 }
 
@@ -144,36 +196,69 @@ TEST(LineReader, SkipsAndViewsLinesAsReadingThemDoes) {
   for (unsigned seed = 1; seed <= 8; ++seed) {
     const std::string bytes = GeneratedBytes(kPieces, seed);
     test::WriteFile(dir.File("in.txt"), bytes);
-    auto in = LineReader::Open(dir.File("in.txt"));
-    ASSERT_TRUE(in);
-    LineReader reference(bytes);
-    std::string line, scratch;
-    for (int k = 0; !reference.AtEnd(); ++k) {
-      ASSERT_FALSE(in->AtEnd());
-      reference.ReadLine(line);
-      if (k % 3 == 0) {
-        ASSERT_EQ(in->SkipLine(scratch), IsEmptyLine(line)) << "seed " << seed << " line " << k;
-      } else if (k % 3 == 1) {
-        ASSERT_EQ(in->ReadLineView(scratch), line) << "seed " << seed << " line " << k;
-      } else {
-        in->ReadLine(scratch);
-        ASSERT_EQ(scratch, line) << "seed " << seed << " line " << k;
+    for (const LineEnds rule : {LineEnds::kCrOrLf, LineEnds::kCrOnly}) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed << (rule == LineEnds::kCrOnly ? " CR only" : ""));
+      auto in = LineReader::Open(dir.File("in.txt"), rule);
+      ASSERT_TRUE(in);
+      LineReader reference(bytes, rule);
+      std::string line, scratch;
+      for (int k = 0; !reference.AtEnd(); ++k) {
+        ASSERT_FALSE(in->AtEnd());
+        reference.ReadLine(line);
+        if (k % 3 == 0) {
+          ASSERT_EQ(in->SkipLine(scratch), IsEmptyLine(line)) << "line " << k;
+        } else if (k % 3 == 1) {
+          ASSERT_EQ(in->ReadLineView(scratch), line) << "line " << k;
+        } else {
+          in->ReadLine(scratch);
+          ASSERT_EQ(scratch, line) << "line " << k;
+        }
       }
+      EXPECT_TRUE(in->AtEnd());
     }
-    EXPECT_TRUE(in->AtEnd());
   }
 }
 
-TEST(LineReader, ReadsLinesLongerThanItsBufferAndCrLfAcrossTheBufferEdge) {
+TEST(LineReader, ReadsLinesLongerThanItsBuffer) {
   test::TempDir dir;
-  std::string big(200'000, 'x');
-  // The CR falls on the last byte of the first 64 KiB read, its LF on the next.
-  std::string split(65'535, 'y');
-  test::WriteFile(dir.File("in.txt"), split + "\r\n" + big + "\r\nend");
-  auto in = LineReader::Open(dir.File("in.txt"));
-  ASSERT_TRUE(in);
-  EXPECT_EQ(ReadAll(*in), (std::vector<std::string>{split, big, "end", "past:"}));
+  const std::string big(200'000, 'x');
+  test::WriteFile(dir.File("in.txt"), big + "\r\n" + big + "\nend");
+  for (const LineEnds rule : {LineEnds::kCrOrLf, LineEnds::kCrOnly}) {
+    auto in = LineReader::Open(dir.File("in.txt"), rule);
+    ASSERT_TRUE(in);
+    EXPECT_TRUE(ReadAll(*in) == (rule == LineEnds::kCrOrLf
+                                     ? std::vector<std::string>{big, big, "end", "past:"}
+                                     : std::vector<std::string>{big, big + "\nend", "past:"}));
+  }
 }
+
+// Line ends on the last bytes of the first 64 KiB read and the first of the next: the
+// file gives the lines of the plain rule.
+constexpr std::string_view kEdgeCases[] = {
+    "\r\nend",    // CR LF split across the fills
+    "\r\n\nend",  // ... and an LF after it
+    "\n\nend",    // LF, LF
+    "\n\rend",    // LF, then a CR alone
+    "\r\rend",
+    "x\r\n\r\n",
+    "x\nend",
+    "\r\x1A" "a",
+};
+class LineReaderEdgeTest : public testing::TestWithParam<std::string_view> {};
+TEST_P(LineReaderEdgeTest, ReadsLineEndsAtTheBufferEdge) {
+  test::TempDir dir;
+  for (const std::size_t head : {65'534, 65'535}) {
+    const std::string bytes = std::string(head, 'y') + std::string(GetParam());
+    test::WriteFile(dir.File("in.txt"), bytes);
+    for (const LineEnds rule : {LineEnds::kCrOrLf, LineEnds::kCrOnly}) {
+      auto in = LineReader::Open(dir.File("in.txt"), rule);
+      ASSERT_TRUE(in);
+      EXPECT_TRUE(ReadAll(*in) == PlainLines(bytes, rule))
+          << "head " << head << (rule == LineEnds::kCrOnly ? " CR only" : "");
+    }
+  }
+}
+INSTANTIATE_TEST_SUITE_P(Table, LineReaderEdgeTest, testing::ValuesIn(kEdgeCases));
 
 TEST(LineReader, OpenFailsForMissingFilesFoldersAndPipes) {
   test::TempDir dir;
