@@ -19,13 +19,6 @@ namespace vexil {
 /// The engine's GEO name: StripFilter, runs of blanks to one blank, blanks to "_".
 std::string XCTrackName(std::string_view name_line);
 
-/// The room PutXCTrackLine needs for a point of this name and comment.
-std::size_t XCTrackLineRoom(std::string_view name, std::string_view comment);
-
-/// Writes the point line of the GEO file in UTF-8 with its CR LF at `to`; gives its end.
-/// `name` and `comment` are ANSI. Throws RangeError for whole degrees beyond 32 bits.
-char* PutXCTrackLine(char* to, std::string_view name, double lat, double lon, std::string_view comment);
-
 /// Operation 1: reads XCTrack's export from `in`, writes the point list to `out`.
 /// A token that is no number ends it with ConversionError after the lines written.
 void cvXCTrackToTxt(LineReader& in, LineWriter& out);

@@ -70,7 +70,7 @@ void CheckWritten(double value, std::string_view pattern, std::size_t whole, std
   if (text.size() > 400) Fail("a written number too long", text);
   // Most values are written from the binary value; the digits of the decimal form must
   // give the same text for every value.
-  if (text != vexil::detail::FormatByDecimalForm(value, whole, decimals))
+  if (text != vexil::detail::FormatByDecimalForm(value, {whole, decimals}))
     Fail("the quick way and the decimal form write different texts", text);
   const double back = vexil::ReadNumber(text);
   const double half_step = 0.5 * std::pow(10.0, -static_cast<double>(decimals));
