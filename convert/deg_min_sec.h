@@ -15,7 +15,8 @@ namespace vexil {
 /// RangeError when the whole degrees lie outside the 32-bit signed range.
 std::string FormatDegMinSec(std::string_view deg_format, double value);
 
-/// FormatDegMinSec of `value` with the degree pattern `degrees`: a piece of a LineRoom.
+/// FormatDegMinSec of `value` with the degree pattern `degrees`, as a piece of a line
+/// (LineWriter::Put).
 struct DegMinSecText {
   NumberPattern degrees;
   double value;

@@ -50,7 +50,8 @@ inline const char* ScanPlainDecimal(const char* begin, const char* end, double& 
 /// RangeError for infinity and NaN.
 std::string FormatNumber(double value, std::string_view pattern);
 
-/// `value` written with `pattern` as FormatNumber writes it: a piece of a LineRoom.
+/// `value` written with `pattern` as FormatNumber writes it, as a piece of a line
+/// (LineWriter::Put).
 struct NumberText {
   double value;
   NumberPattern pattern;
@@ -62,7 +63,7 @@ struct NumberText {
 };
 
 /// A whole number written with a pattern of `min_digits` zeros, as FormatNumber writes
-/// it (without the rounding, which a whole number does not need): a piece of a LineRoom.
+/// it (without rounding, which it does not need), as a piece of a line.
 struct WholeNumberText {
   std::int64_t value;
   std::size_t min_digits;

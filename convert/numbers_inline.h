@@ -32,26 +32,13 @@ inline bool ReadPlainDecimal(std::string_view text, double& value) {
 /// ReadNumber for every text of the grammar and every other text.
 double ReadNumberInGeneral(std::string_view text);
 
-inline constexpr std::uint64_t kPowersOfTen[] = {1,
-                                                 10,
-                                                 100,
-                                                 1000,
-                                                 10000,
-                                                 100000,
-                                                 1000000,
-                                                 10000000,
-                                                 100000000,
-                                                 1000000000,
-                                                 10000000000,
-                                                 100000000000,
-                                                 1000000000000,
-                                                 10000000000000,
-                                                 100000000000000,
-                                                 1000000000000000,
-                                                 10000000000000000,
-                                                 100000000000000000,
-                                                 1000000000000000000,
-                                                 10000000000000000000u};
+/// The powers of ten that 64 bits hold.
+inline constexpr std::uint64_t kPowersOfTen[] = {
+    1u, 10u, 100u, 1'000u, 10'000u, 100'000u, 1'000'000u, 10'000'000u, 100'000'000u,
+    1'000'000'000u, 10'000'000'000u, 100'000'000'000u, 1'000'000'000'000u,
+    10'000'000'000'000u, 100'000'000'000'000u, 1'000'000'000'000'000u,
+    10'000'000'000'000'000u, 100'000'000'000'000'000u, 1'000'000'000'000'000'000u,
+    10'000'000'000'000'000'000u};
 
 inline constexpr char kDigitPairs[] =
     "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
@@ -159,8 +146,8 @@ inline double ReadNumber(std::string_view text) {
 
 inline char* WholeNumberText::WriteAt(char* to) const {
   const bool minus = value < 0;
-  const std::uint64_t magnitude = minus ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-  return detail::PutWhole(to, magnitude, minus, min_digits);
+  const auto bits = static_cast<std::uint64_t>(value);
+  return detail::PutWhole(to, minus ? 0 - bits : bits, minus, min_digits);
 }
 
 inline char* NumberText::WriteAt(char* to) const {
