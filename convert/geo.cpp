@@ -16,7 +16,7 @@ namespace {
 constexpr std::string_view kReportPrefix = "error coordenades:  ";
 
 // The letters with the four blanks before them and the blank after them.
-constexpr std::string_view kNorth = "    N ", kEast = "    E ";
+constexpr std::string_view kNorth = "    N ", kSouth = "    S ", kEast = "    E ", kWest = "    W ";
 
 constexpr NumberPattern kCoordinates = NumberPattern::Of("00.000000");
 constexpr NumberPattern kLatitudeDegrees = NumberPattern::Of("00");
@@ -60,6 +60,12 @@ inline std::string_view CutField(const char*& p, const char* end) {
   return value;
 }
 
+// The value in the hemisphere of `letter`: "S" and "W" (`negative`) in either case make
+// it negative, any other letter leaves it as it is.
+inline double InHemisphere(double value, std::string_view letter, char negative) {
+  return letter.size() == 1 && (letter[0] | 0x20) == negative ? -std::fabs(value) : value;
+}
+
 }  // namespace
 
 std::string XCTrackName(std::string_view name_line) {
@@ -89,10 +95,11 @@ void cvTxtToXCTrack(LineReader& in, LineWriter& out, UserChannel& channel, NameR
     }
     if (lat == 0) continue;  // the reported points, and every point on latitude 0
     // Windows-1251 converts byte by byte, so the name and the comment are converted on
-    // their own and the ASCII between them goes as it is.
+    // their own and the ASCII between them goes as it is. A latitude below 0 is written
+    // as its absolute value after S, a longitude below 0 after W.
     out.Put(AnsiToUtf8Text{name_rule(block.name_line)},
-            kNorth, DegMinSecText{kLatitudeDegrees, lat},
-            kEast, DegMinSecText{kLongitudeDegrees, lon},
+            lat < 0 ? kSouth : kNorth, DegMinSecText{kLatitudeDegrees, std::fabs(lat)},
+            lon < 0 ? kWest : kEast, DegMinSecText{kLongitudeDegrees, std::fabs(lon)},
             "   0  ",  // altitude
             AnsiToUtf8Text{TrimView(block.comment)}, kLineEnd);
   }
@@ -107,10 +114,10 @@ void cvXCTrackToTxt(LineReader& in, LineWriter& out) {
     const char* const end = p + line.size();
     // The name line goes out before the coordinates are read: a failure there keeps it.
     out.Put(Utf8ToAnsiText{CutField(p, end)}, kLineEnd);
-    CutField(p, end);  // latitude letter
-    const double lat = ReadDegMinSec(p, end);
-    CutField(p, end);  // longitude letter
-    const double lon = ReadDegMinSec(p, end);
+    const std::string_view lat_letter = CutField(p, end);
+    const double lat = InHemisphere(ReadDegMinSec(p, end), lat_letter, 's');
+    const std::string_view lon_letter = CutField(p, end);
+    const double lon = InHemisphere(ReadDegMinSec(p, end), lon_letter, 'w');
     CutField(p, end);  // altitude
     // The coordinate line, the comment and the empty line at once; numbers are ASCII,
     // which the UTF-8 conversion keeps as it is.

@@ -1,10 +1,11 @@
 // convert/geo.h: XCTrack GEO waypoint file. UTF-8, CR LF, no byte-order mark.
 // First line "$FormatGEO", then one line per point:
 //   NAME    N DD M SS.SS    E DDD M SS.SS   0  DESCRIPTION
-// The letters are always N and E (a negative value carries its own "-" in each part),
-// the altitude is always 0. XCTrack's export is read token by token: name, letter,
-// degrees, minutes, seconds, letter, degrees, minutes, seconds, altitude, then the
-// rest of the line as the description; its first line is a header.
+// The letters are N and E, S and W for a negative latitude and longitude (the parts are
+// then those of the value's size); the altitude is always 0. XCTrack's export is read
+// token by token: name, letter, degrees, minutes, seconds, letter, degrees, minutes,
+// seconds, altitude, then the rest of the line as the description; its first line is a
+// header. The letters "S" and "W" (either case) make their value negative.
 #pragma once
 
 #include <string>
