@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "convert/numbers.h"
+
 namespace vexil {
 
 /// Degrees of `value` in `deg_format` ("00", "000"), one blank, whole minutes, one
@@ -13,14 +15,20 @@ namespace vexil {
 /// RangeError when the whole degrees lie outside the 32-bit signed range.
 std::string FormatDegMinSec(std::string_view deg_format, double value);
 
-/// FormatDegMinSec appended to `text` (left as it was when it throws).
-void AppendDegMinSec(std::string& text, std::string_view deg_format, double value);
+/// FormatDegMinSec of `value` with the degree pattern `degrees`, as a piece of a line
+/// (LineWriter::Put).
+struct DegMinSecText {
+  NumberPattern degrees;
+  double value;
 
-/// The room PutDegMinSec needs.
-inline constexpr std::size_t kDegMinSecRoom = 80;
+  /// The most bytes WriteAt writes: the three numbers and the two blanks between them.
+  constexpr std::size_t MaxSize() const {
+    return degrees.MaxSize() + 1 + WholeNumberText{0, 1}.MaxSize() + 1 + kSeconds.MaxSize();
+  }
+  /// Writes the text at `to` and gives its end; throws as FormatDegMinSec.
+  char* WriteAt(char* to) const;
 
-/// FormatDegMinSec for a `deg_format` of 1 to 16 zeros, written at `to` (kDegMinSecRoom
-/// bytes of room); gives the end. Nothing of use is written when it throws.
-char* PutDegMinSec(char* to, std::string_view deg_format, double value);
+  static constexpr NumberPattern kSeconds = NumberPattern::Of("00.00");
+};
 
 }  // namespace vexil

@@ -2,7 +2,6 @@
 #include "convert/geo.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "convert/deg_min_sec.h"
 #include "convert/numbers.h"
@@ -17,86 +16,55 @@ namespace {
 
 constexpr std::string_view kReportPrefix = "error coordenades:  ";
 
-// The fields of an export line are read through a cursor `p` on the line, whose end
-// is `end`. The cuts skip only the blanks (bytes 0x00 to 0x20) in front of a field: what
-// is left behind the last field is trimmed by whoever reads it, as CutToken trims it.
-inline const char* SkipBlanks(const char* p, const char* end) {
-  while (p != end && static_cast<unsigned char>(*p) <= 0x20) ++p;
-  return p;
-}
+// The letters with the four blanks before them and the blank after them.
+constexpr std::string_view kNorth = "    N ", kSouth = "    S ", kEast = "    E ", kWest = "    W ";
 
-// A token that is no plain decimal, read the general way: CutToken, then ReadNumber.
-[[gnu::noinline]] double ReadTokenInGeneral(const char*& p, const char* end) {
+constexpr NumberPattern kCoordinates = NumberPattern::Of("00.000000");
+constexpr NumberPattern kLatitudeDegrees = NumberPattern::Of("00");
+constexpr NumberPattern kLongitudeDegrees = NumberPattern::Of("000");
+
+// The fields of an export line are cut off the front of the rest of the line, from `p`
+// up to the line's end `end`, by CutToken with the separator " ".
+inline std::string_view CutField(const char*& p, const char* end) {
   std::string_view rest(p, static_cast<std::size_t>(end - p));
-  const double value = ReadNumber(TrimView(CutToken(rest, " ")));
-  p = rest.empty() ? end : rest.data();
-  return value;
+  const std::string_view field = CutToken(rest, " ");
+  p = end - rest.size();
+  return field;
 }
 
-// Cuts the next token off and reads it, trimmed, as a number. A token that is a plain
-// decimal (an optional "-", at most 19 digits, an optional ".") up to its blank or the
-// end is read in the same sweep that finds its end.
-[[gnu::always_inline]] inline double ReadToken(const char*& p, const char* end) {
-  const char* const first = SkipBlanks(p, end);
+// Cuts the next field off as CutField does and reads it, trimmed, as a number. A plain
+// decimal that ends at a blank or at the end of the line is the field that CutToken
+// cuts there: it is read in the same sweep that finds its end.
+[[gnu::always_inline]] inline double ReadField(const char*& p, const char* end) {
+  const char* const first = end - TrimFront({p, static_cast<std::size_t>(end - p)}).size();
   double value = 0;
   bool plain = false;
-  const char* const stop = detail::ScanPlainDecimal(first, end, value, plain);
+  const char* const stop = ScanPlainDecimal(first, end, value, plain);
   if (plain && (stop == end || *stop == ' ')) {
     p = stop == end ? end : stop + 1;
     return value;
   }
-  return ReadTokenInGeneral(p, end);
+  return ReadNumber(TrimView(CutField(p, end)));
 }
 
-[[noreturn, gnu::noinline]] void ThrowCoordinateOverflow() {
+[[noreturn]] void ThrowCoordinateOverflow() {
   throw RangeError("floating point overflow in a coordinate");
 }
 
-// Degrees, minutes and seconds cut off, as decimal degrees.
+// Degrees, minutes and seconds cut off and read, each trimmed, as decimal degrees.
 [[gnu::always_inline]] inline double ReadDegMinSec(const char*& p, const char* end) {
-  const double degrees = ReadToken(p, end);
-  const double minutes = ReadToken(p, end);
-  const double seconds = ReadToken(p, end);
+  const double degrees = ReadField(p, end);
+  const double minutes = ReadField(p, end);
+  const double seconds = ReadField(p, end);
   const double value = degrees + minutes / 60 + seconds / 3600;
   if (!std::isfinite(value)) ThrowCoordinateOverflow();
   return value;
 }
 
-// Cuts the next token off as CutToken does, unread; gives it.
-inline std::string_view CutField(const char*& p, const char* end) {
-  const char* const first = SkipBlanks(p, end);
-  const char* q = first;
-  while (q != end && *q != ' ') ++q;
-  p = q == end ? end : q + 1;
-  return {first, static_cast<std::size_t>(q - first)};
-}
-
-inline char* PutText(char* to, std::string_view text) {
-  std::memcpy(to, text.data(), text.size());
-  return to + text.size();
-}
-
-// The room of "LAT LON" written with the pattern "00.000000": the longest number is
-// the largest double, 309 digits, a "-", a "." and six decimals.
-constexpr std::size_t kCoordinatesRoom = 2 * 320 + 1;
-
-// Writes "LAT LON", each with the pattern "00.000000", at `to` (kCoordinatesRoom bytes
-// of room); gives the end.
-char* PutCoordinates(char* to, double lat, double lon) {
-  if (char* const middle = detail::PutNumberInline(to, lat, 2, 6)) {
-    *middle = ' ';
-    if (char* const end = detail::PutNumberInline(middle + 1, lon, 2, 6)) return end;
-  }
-  std::string text = FormatNumber(lat, "00.000000");
-  text += ' ';
-  text += FormatNumber(lon, "00.000000");
-  return PutText(to, text);
-}
-
-inline void PutLineEnd(char*& to) {
-  to[0] = '\r';
-  to[1] = '\n';
-  to += 2;
+// The value in the hemisphere of `letter`: "S" and "W" (`negative`) in either case make
+// it negative, any other letter leaves it as it is.
+inline double InHemisphere(double value, std::string_view letter, char negative) {
+  return letter.size() == 1 && (letter[0] | 0x20) == negative ? -std::fabs(value) : value;
 }
 
 }  // namespace
@@ -106,24 +74,6 @@ std::string XCTrackName(std::string_view name_line) {
   // Runs of blanks to one blank, then blanks to "_": each run of blanks becomes one "_".
   FoldRuns(name, [](char c) { return c == ' '; }, '_');
   return name;
-}
-
-std::size_t XCTrackLineRoom(std::string_view name, std::string_view comment) {
-  return 3 * (name.size() + comment.size()) + 2 * kDegMinSecRoom + 32;
-}
-
-char* PutXCTrackLine(char* to, std::string_view name, double lat, double lon, std::string_view comment) {
-  // Windows-1251 converts byte by byte, so the name and the comment are converted on
-  // their own and the ASCII between them goes as it is.
-  to = AnsiToUtf8Into(name, to);
-  to = PutText(to, "    N ");
-  to = PutDegMinSec(to, "00", lat);
-  to = PutText(to, "    E ");
-  to = PutDegMinSec(to, "000", lon);
-  to = PutText(to, "   0  ");  // altitude
-  to = AnsiToUtf8Into(TrimView(comment), to);
-  PutLineEnd(to);
-  return to;
 }
 
 void cvTxtToXCTrack(LineReader& in, LineWriter& out, UserChannel& channel, NameRule name_rule) {
@@ -145,9 +95,14 @@ void cvTxtToXCTrack(LineReader& in, LineWriter& out, UserChannel& channel, NameR
       lat = lon = 0;
     }
     if (lat == 0) continue;  // the reported points, and every point on latitude 0
-    const std::string name = name_rule(block.name_line);
-    char* const to = out.Room(XCTrackLineRoom(name, block.comment));
-    out.Commit(PutXCTrackLine(to, name, lat, lon, block.comment));
+    // Windows-1251 converts byte by byte, so the name and the comment are converted on
+    // their own and the ASCII between them goes as it is. A latitude below 0 is written
+    // as its absolute value after S, a longitude below 0 after W.
+    out.Put(AnsiToUtf8Text{name_rule(block.name_line)},
+            lat < 0 ? kSouth : kNorth, DegMinSecText{kLatitudeDegrees, std::fabs(lat)},
+            lon < 0 ? kWest : kEast, DegMinSecText{kLongitudeDegrees, std::fabs(lon)},
+            "   0  ",  // altitude
+            AnsiToUtf8Text{TrimView(block.comment)}, kLineEnd);
   }
 }
 
@@ -158,28 +113,17 @@ void cvXCTrackToTxt(LineReader& in, LineWriter& out) {
     const std::string_view line = TrimView(in.ReadLineView(scratch));
     const char* p = line.data();
     const char* const end = p + line.size();
-    // The lines are converted straight into the writer's room. The name line goes out
-    // before the coordinates are read: a failure there keeps it.
-    const std::string_view name = CutField(p, end);
-    char* to = out.Room(name.size() + 2);
-    if (char* const converted = Utf8ToAnsiInto(name, to)) to = converted;
-    PutLineEnd(to);
-    out.Commit(to);
-    CutField(p, end);  // latitude letter
-    const double lat = ReadDegMinSec(p, end);
-    CutField(p, end);  // longitude letter
-    const double lon = ReadDegMinSec(p, end);
+    // The name line goes out before the coordinates are read: a failure there keeps it.
+    out.Put(Utf8ToAnsiText{CutField(p, end)}, kLineEnd);
+    const std::string_view lat_letter = CutField(p, end);
+    const double lat = InHemisphere(ReadDegMinSec(p, end), lat_letter, 's');
+    const std::string_view lon_letter = CutField(p, end);
+    const double lon = InHemisphere(ReadDegMinSec(p, end), lon_letter, 'w');
     CutField(p, end);  // altitude
-    // The coordinate line, the comment and the empty line in one piece; numbers are
-    // ASCII, which the UTF-8 conversion keeps as it is.
-    const std::string_view comment = TrimView({p, static_cast<std::size_t>(end - p)});
-    to = out.Room(kCoordinatesRoom + comment.size() + 6);
-    to = PutCoordinates(to, lat, lon);
-    PutLineEnd(to);
-    if (char* const converted = Utf8ToAnsiInto(comment, to)) to = converted;
-    PutLineEnd(to);
-    PutLineEnd(to);
-    out.Commit(to);
+    // The coordinate line, the comment and the empty line at once; numbers are ASCII,
+    // which the UTF-8 conversion keeps as it is.
+    out.Put(NumberText{lat, kCoordinates}, " ", NumberText{lon, kCoordinates}, kLineEnd,
+            Utf8ToAnsiText{TrimView({p, static_cast<std::size_t>(end - p)})}, kLineEnd, kLineEnd);
   } while (!in.AtEnd());
 }
 

@@ -1,10 +1,11 @@
 // convert/geo.h: XCTrack GEO waypoint file. UTF-8, CR LF, no byte-order mark.
 // First line "$FormatGEO", then one line per point:
 //   NAME    N DD M SS.SS    E DDD M SS.SS   0  DESCRIPTION
-// The letters are always N and E (a negative value carries its own "-" in each part),
-// the altitude is always 0. XCTrack's export is read token by token: name, letter,
-// degrees, minutes, seconds, letter, degrees, minutes, seconds, altitude, then the
-// rest of the line as the description; its first line is a header.
+// The letters are N and E, S and W for a negative latitude and longitude (the parts are
+// then those of the value's size); the altitude is always 0. XCTrack's export is read
+// token by token: name, letter, degrees, minutes, seconds, letter, degrees, minutes,
+// seconds, altitude, then the rest of the line as the description; its first line is a
+// header. The letters "S" and "W" (either case) make their value negative.
 #pragma once
 
 #include <string>
@@ -18,13 +19,6 @@ namespace vexil {
 
 /// The engine's GEO name: StripFilter, runs of blanks to one blank, blanks to "_".
 std::string XCTrackName(std::string_view name_line);
-
-/// The room PutXCTrackLine needs for a point of this name and comment.
-std::size_t XCTrackLineRoom(std::string_view name, std::string_view comment);
-
-/// Writes the point line of the GEO file in UTF-8 with its CR LF at `to`; gives its end.
-/// `name` and `comment` are ANSI. Throws RangeError for whole degrees beyond 32 bits.
-char* PutXCTrackLine(char* to, std::string_view name, double lat, double lon, std::string_view comment);
 
 /// Operation 1: reads XCTrack's export from `in`, writes the point list to `out`.
 /// A token that is no number ends it with ConversionError after the lines written.

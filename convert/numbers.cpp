@@ -4,9 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdint>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <system_error>
 
@@ -14,8 +13,6 @@
 
 namespace vexil {
 namespace {
-
-using detail::kExactPowers;
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -99,35 +96,25 @@ double ReadNumberInGeneral(std::string_view text) {
   return negative ? -value : value;
 }
 
-char* PutNumber(char* to, double value, std::size_t min_whole, std::size_t decimals) {
-  return PutNumberInline(to, value, min_whole, decimals);
+char* PutNumberByDecimalForm(char* to, double value, NumberPattern pattern) {
+  const std::string text = FormatByDecimalForm(value, pattern);
+  std::memcpy(to, text.data(), text.size());
+  return to + text.size();
 }
 
 }  // namespace detail
 
 std::string FormatNumber(double value, std::string_view pattern) {
-  std::string text;
-  AppendNumber(text, value, pattern);
+  const NumberText number{value, NumberPattern::Of(pattern)};
+  std::string text(number.MaxSize(), '\0');
+  text.resize(static_cast<std::size_t>(number.WriteAt(text.data()) - text.data()));
   return text;
-}
-
-void AppendNumber(std::string& text, double value, std::string_view pattern) {
-  if (!std::isfinite(value)) throw RangeError("floating point value out of range");
-  std::size_t point = 0;  // the patterns are a few bytes long: a plain loop finds the "."
-  while (point < pattern.size() && pattern[point] != '.') ++point;
-  if (point == pattern.size()) point = std::string_view::npos;
-  const std::size_t min_whole = point == std::string_view::npos ? pattern.size() : point;
-  const std::size_t decimals = point == std::string_view::npos ? 0 : pattern.size() - point - 1;
-  char piece[detail::kNumberRoom];
-  if (const char* const end = detail::PutNumber(piece, value, min_whole, decimals))
-    text.append(piece, static_cast<std::size_t>(end - piece));
-  else
-    text += detail::FormatByDecimalForm(value, min_whole, decimals);
 }
 
 namespace detail {
 
-std::string FormatByDecimalForm(double value, std::size_t min_whole, std::size_t decimals) {
+std::string FormatByDecimalForm(double value, NumberPattern pattern) {
+  const std::size_t min_whole = pattern.min_whole, decimals = pattern.decimals;
   if (!std::isfinite(value)) throw RangeError("floating point value out of range");
   // 18 significant digits: d.ddddddddddddddddde+XXX.
   char buffer[40];

@@ -9,6 +9,8 @@
 #include <bit>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -227,6 +229,20 @@ void LineWriter::WriteLine(std::string_view line) {
   }
   Write(line);
   Write("\r\n");
+}
+
+void LineWriter::Overrun(std::ptrdiff_t written, std::ptrdiff_t room) {
+  std::fprintf(stderr, "line room overrun: %td bytes written into a room of %td\n", written, room);
+  std::abort();
+}
+
+char* LineWriter::MakeRoom(std::size_t size) {
+  if (target_ == nullptr && size <= kBufferSize) {
+    Flush();
+    return buffer_.get() + used_;
+  }
+  if (spill_.size() < size) spill_.resize(size);
+  return spill_.data();
 }
 
 void LineWriter::Flush() {

@@ -8,10 +8,14 @@
 
 #include <sys/types.h>
 
+#include <concepts>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "textlib/utf8.h"
 
 namespace vexil {
 
@@ -104,6 +108,47 @@ class LineReader {
   bool stopped_ = false;  // 0x1A seen or bytes exhausted
 };
 
+/// True where line rooms check their ends: debug builds and the sanitizer and fuzz
+/// builds (VEXIL_CHECKED_BUILD).
+#if !defined(NDEBUG) || defined(VEXIL_CHECKED_BUILD)
+inline constexpr bool kCheckedRooms = true;
+#else
+inline constexpr bool kCheckedRooms = false;
+#endif
+
+/// A piece of a line that writes itself (LineWriter::Put): WriteAt(to) writes at most
+/// MaxSize() bytes at `to` and gives the end of the bytes written.
+template <class Piece>
+concept LinePiece = requires(const Piece& piece, char* to) {
+  { piece.MaxSize() } -> std::convertible_to<std::size_t>;
+  { piece.WriteAt(to) } -> std::same_as<char*>;
+};
+
+/// What LineWriter::Put takes: a LinePiece, or text written as it is.
+template <class Piece>
+concept LinePart = LinePiece<Piece> || std::convertible_to<const Piece&, std::string_view>;
+
+/// The line end of every written line.
+inline constexpr std::string_view kLineEnd = "\r\n";
+
+/// `ansi` (Windows-1251) converted to UTF-8, as a piece of a line.
+struct AnsiToUtf8Text {
+  std::string_view ansi;
+  /// Three bytes a character and the one byte of padding the conversion writes.
+  constexpr std::size_t MaxSize() const { return 3 * ansi.size() + 1; }
+  char* WriteAt(char* to) const { return AnsiToUtf8Into(ansi, to); }
+};
+
+/// `utf8` converted to Windows-1251 (nothing for malformed UTF-8), as a piece of a line.
+struct Utf8ToAnsiText {
+  std::string_view utf8;
+  constexpr std::size_t MaxSize() const { return utf8.size(); }
+  char* WriteAt(char* to) const {
+    char* const end = Utf8ToAnsiInto(utf8, to);
+    return end != nullptr ? end : to;
+  }
+};
+
 /// Writes lines, each followed by CR LF, to a file or to a string.
 class LineWriter {
  public:
@@ -122,26 +167,14 @@ class LineWriter {
   void WriteLine(std::string_view line);
   /// Writes bytes without a line end (pieces of one line).
   void Write(std::string_view bytes);
-  /// Room for `size` bytes after what is written, to be filled from its start on and
-  /// handed over by Commit with the end of the bytes filled in; nothing else may be
-  /// written in between. The room lies in the buffer when it fits there.
-  char* Room(std::size_t size) {
-    if (target_ == nullptr && size <= kBufferSize) {
-      if (kBufferSize - used_ < size) Flush();
-      spilled_ = false;
-      return buffer_.get() + used_;
-    }
-    spilled_ = true;
-    spill_.resize(size);
-    return spill_.data();
-  }
-  /// Writes the bytes filled into the last Room up to `end`.
-  void Commit(const char* end) {
-    if (!spilled_) {
-      used_ = static_cast<std::size_t>(end - buffer_.get());
-      return;
-    }
-    Write({spill_.data(), static_cast<std::size_t>(end - spill_.data())});
+  /// Writes `parts` one after another (their line ends among them, kLineEnd), built in
+  /// place in one room that holds the most bytes each part can write; writes nothing
+  /// when a part throws.
+  template <LinePart... Parts>
+  void Put(const Parts&... parts) {
+    Room room(*this, (MostOf(parts) + ... + 0));
+    (room.Add(parts), ...);
+    room.Commit();
   }
   /// Flushes and closes; throws IoError on failure.
   void Close();
@@ -149,16 +182,67 @@ class LineWriter {
   static constexpr std::size_t kBufferSize = 1 << 16;
 
  private:
+  // The room of one Put: it carries its own end, and checked builds (kCheckedRooms)
+  // stop the program when a part writes past it. It lies in the buffer when it fits
+  // there, else in `spill_`.
+  class Room {
+   public:
+    Room(LineWriter& writer, std::size_t size) : writer_(writer) {
+      if (writer.target_ == nullptr && kBufferSize - writer.used_ >= size) {
+        begin_ = end_ = writer.buffer_.get() + writer.used_;
+      } else {
+        begin_ = end_ = writer.MakeRoom(size);
+      }
+      limit_ = begin_ + size;
+    }
+    template <class Part>
+    void Add(const Part& part) {
+      if constexpr (LinePiece<Part>) {
+        end_ = part.WriteAt(end_);
+      } else {
+        const std::string_view text(part);
+        if (!text.empty()) std::memcpy(end_, text.data(), text.size());
+        end_ += text.size();
+      }
+      if constexpr (kCheckedRooms)
+        if (end_ > limit_) Overrun(end_ - begin_, limit_ - begin_);
+    }
+    void Commit() { writer_.CommitRoom(begin_, end_); }
+
+   private:
+    LineWriter& writer_;
+    char* begin_;
+    char* end_;
+    char* limit_;
+  };
+
+  template <class Part>
+  static constexpr std::size_t MostOf(const Part& part) {
+    if constexpr (LinePiece<Part>) return part.MaxSize();
+    else return std::string_view(part).size();
+  }
+
   LineWriter(int fd, std::string path);
   void Flush();
+  // A room of `size` bytes that the buffer cannot hold behind what it holds: the
+  // buffer flushed, or `spill_`.
+  char* MakeRoom(std::size_t size);
+  // Takes the bytes of the room from `begin` to `end`.
+  void CommitRoom(const char* begin, const char* end) {
+    if (begin == buffer_.get() + used_) {
+      used_ = static_cast<std::size_t>(end - buffer_.get());
+      return;
+    }
+    Write({begin, static_cast<std::size_t>(end - begin)});
+  }
+  [[noreturn]] static void Overrun(std::ptrdiff_t written, std::ptrdiff_t room);
 
   int fd_ = -1;
   std::string path_;
   std::string* target_ = nullptr;
   std::unique_ptr<char[]> buffer_;  // of a file: kBufferSize bytes, `used_` of them filled
   std::size_t used_ = 0;
-  std::string spill_;  // a Room larger than the buffer, or of a string target
-  bool spilled_ = false;
+  std::string spill_;  // a room larger than the buffer, or of a string target
 };
 
 }  // namespace vexil

@@ -10,6 +10,7 @@
 
 #include "convert/deg_min_sec.h"
 #include "convert/numbers.h"
+#include "convert/text_file.h"
 #include "fuzz_checks.h"
 #include "textlib/errors.h"
 
@@ -64,13 +65,24 @@ void CheckShape(const std::string& text, std::size_t whole, std::size_t decimals
   if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) Fail("minus zero", text);
 }
 
+// `parts` written by LineWriter::Put, whose room the fuzz build checks.
+template <class... Parts>
+std::string Put(const Parts&... parts) {
+  std::string text;
+  vexil::LineWriter out(&text);
+  out.Put(parts...);
+  return text;
+}
+
 void CheckWritten(double value, std::string_view pattern, std::size_t whole, std::size_t decimals) {
   const std::string text = vexil::FormatNumber(value, pattern);
+  if (Put(vexil::NumberText{value, vexil::NumberPattern::Of(pattern)}) != text)
+    Fail("a number put into a line differs from FormatNumber", text);
   CheckShape(text, whole, decimals);
   if (text.size() > 400) Fail("a written number too long", text);
   // Most values are written from the binary value; the digits of the decimal form must
   // give the same text for every value.
-  if (text != vexil::detail::FormatByDecimalForm(value, whole, decimals))
+  if (text != vexil::detail::FormatByDecimalForm(value, {whole, decimals}))
     Fail("the quick way and the decimal form write different texts", text);
   const double back = vexil::ReadNumber(text);
   const double half_step = 0.5 * std::pow(10.0, -static_cast<double>(decimals));
@@ -114,6 +126,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     const std::string dms = vexil::FormatDegMinSec("00", value);
     if (!in_range) Fail("degrees beyond the 32-bit range were written", dms);
+    if (Put(vexil::DegMinSecText{vexil::NumberPattern::Of("00"), value}) != dms)
+      Fail("degrees put into a line differ from FormatDegMinSec", dms);
+    // Whole numbers: the whole writer and the number writer give the same digits.
+    const auto whole = static_cast<std::int64_t>(std::trunc(value));
+    if (Put(vexil::WholeNumberText{whole, 3}) != vexil::FormatNumber(static_cast<double>(whole), "000"))
+      Fail("a whole number put into a line differs from FormatNumber", dms);
   } catch (const vexil::RangeError&) {
     if (in_range) Fail("degrees within the 32-bit range were refused", text);
   }

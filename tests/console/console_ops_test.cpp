@@ -53,7 +53,7 @@ TEST(ConsoleXCTrack, WritesNamesWithPairsOfBlanksDeletedAndReportsBadPoints) {
             "Ridge_<S_SW>    N 05 30 00.00    E 151 11 60.00   0  grass\r\n"
             "\xD0\xAD\xD0\xBB\xD1\x8C\xD0\xB1\xD1\x80\xD1\x83\xD1\x81_\xD0\xAE"
             "    N 46 0 00.00    E 007 39 15.56   0  \r\n"
-            "Last    N -33 -30 00.00    E -070 -15 00.00   0  \r\n");
+            "Last    S 33 30 00.00    W 070 15 00.00   0  \r\n");
 }
 
 TEST(ConsoleXCTrack, AnInputWithoutPointsGivesTheHeaderLine) {
@@ -144,7 +144,7 @@ constexpr std::string_view kExport =
     "\xD0\xB2\xD0\xB5\xD1\x80\xD1\x88\xD0\xB8\xD0\xBD\xD0\xB0\r\n";  // Гора ... вершина
 constexpr std::string_view kExportAsText =
     "Ridge_north\r\n46.123456 07.654322\r\nTakeoff west\r\n\r\n"
-    "\xC3\xEE\xF0\xE0\r\n43.500000 42.250000\r\n\xE2\xE5\xF0\xF8\xE8\xED\xE0\r\n\r\n";
+    "\xC3\xEE\xF0\xE0\r\n-43.500000 -42.250000\r\n\xE2\xE5\xF0\xF8\xE8\xED\xE0\r\n\r\n";
 
 TEST(ConsoleXCTrackToTxt, ConvertsTheExport) {
   test::TempDir dir;

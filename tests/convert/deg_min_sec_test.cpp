@@ -25,6 +25,8 @@ constexpr DmsCase kDmsCases[] = {
     {500.5, "00", "500 30 00.00"},
     {2147483647.5, "00", "2147483647 30 00.00"},
     {-2147483648.25, "000", "-2147483648 -15 00.00"},
+    {46.5, "", "46 30 00.00"},          // at least one digit
+    {-5.25, "0.0", "-5.0 -15 00.00"},  // a pattern with decimals writes the degrees with them
 };
 class FormatDegMinSecTest : public testing::TestWithParam<DmsCase> {};
 TEST_P(FormatDegMinSecTest, WritesEachPart) {

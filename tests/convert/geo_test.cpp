@@ -62,7 +62,12 @@ constexpr CoordCase kCoordCases[] = {
     {"46.1  7.6", "    N 46 6 00.00    E 007 35 60.00   0  c", false},
     {"+46.1 7.6", "    N 46 6 00.00    E 007 35 60.00   0  c", false},
     {"  46.1 7.6\t ", "    N 46 6 00.00    E 007 35 60.00   0  c", false},
-    {"-33.5 -70.25", "    N -33 -30 00.00    E -070 -15 00.00   0  c", false},
+    // below 0: S and W with the parts of the absolute value; -0 is not below 0
+    {"-33.5 -70.25", "    S 33 30 00.00    W 070 15 00.00   0  c", false},
+    {"-46.1 7.6", "    S 46 6 00.00    E 007 35 60.00   0  c", false},
+    {"46.1 -7.6", "    N 46 6 00.00    W 007 35 60.00   0  c", false},
+    {"-0.5 -0.25", "    S 00 30 00.00    W 000 15 00.00   0  c", false},
+    {"46.1 -0", "    N 46 6 00.00    E 000 0 00.00   0  c", false},
     {"46.1 0", "    N 46 6 00.00    E 000 0 00.00   0  c", false},
     {"500.5 1e1", "    N 500 30 00.00    E 010 0 00.00   0  c", false},
     {". 7.6", "", false},
@@ -156,8 +161,12 @@ TEST(XCTrackToTxt, ReadsTheLineOperationTwoWrites) {
 
 struct ExportCase { std::string_view point_line, text; };
 constexpr ExportCase kExportCases[] = {
-    // the letters are read past: S and W come back positive
-    {"Gorge S 33 30 0 W 70 15 0 1200", "Gorge\r\n33.500000 70.250000\r\n\r\n\r\n"},
+    // S and W (either case) make their value negative, any other letter leaves it
+    {"Gorge S 33 30 0 W 70 15 0 1200", "Gorge\r\n-33.500000 -70.250000\r\n\r\n\r\n"},
+    {"g s 33 30 0 w 70 15 0 0", "g\r\n-33.500000 -70.250000\r\n\r\n\r\n"},
+    {"Both S -1 -30 0 W 1 0 0 0", "Both\r\n-01.500000 -01.000000\r\n\r\n\r\n"},
+    {"Words South 1 0 0 West 2 0 0 0", "Words\r\n01.000000 02.000000\r\n\r\n\r\n"},
+    {"Zero S 0 0 0 W 0 0 0 0", "Zero\r\n00.000000 00.000000\r\n\r\n\r\n"},
     {"  A\tB   N  1   2   3   E 4 5 6   0   two  blanks  ",
      "A\tB\r\n01.034167 04.085000\r\ntwo  blanks\r\n\r\n"},
     {"Neg N -1 -30 0 E 0 0 0.5 0 x", "Neg\r\n-01.500000 00.000139\r\nx\r\n\r\n"},
@@ -172,6 +181,30 @@ TEST_P(ExportLineTest, WritesNameCoordinatesCommentAndEmptyLine) {
   EXPECT_EQ(RunOp1("header\r\n" + std::string(GetParam().point_line)), GetParam().text);
 }
 INSTANTIATE_TEST_SUITE_P(Table, ExportLineTest, testing::ValuesIn(kExportCases));
+
+TEST(XCTrackToTxt, ReadsASouthernWesternSite) {
+  EXPECT_EQ(RunOp1("$FormatGEO\r\nPico_Sul    S 33 52 07.68    W 070 30 44.28   800  Andes\r\n"),
+            "Pico_Sul\r\n-33.868800 -70.512300\r\nAndes\r\n\r\n");
+}
+
+// Operation 2 then operation 1 gives every coordinate back with its sign, in all four
+// quadrants and within a degree of zero.
+struct QuadrantCase { std::string_view coord_line, geo, read_back; };
+constexpr QuadrantCase kQuadrantCases[] = {
+    {"46.5 7.25", "N 46 30 00.00    E 007 15 00.00", "46.500000 07.250000"},
+    {"-33.8688 -70.5123", "S 33 52 07.68    W 070 30 44.28", "-33.868800 -70.512300"},
+    {"-34.3568 18.474", "S 34 21 24.48    E 018 28 26.40", "-34.356800 18.474000"},
+    {"64.1466 -21.9426", "N 64 8 47.76    W 021 56 33.36", "64.146600 -21.942600"},
+    {"-0.5 -0.25", "S 00 30 00.00    W 000 15 00.00", "-00.500000 -00.250000"},
+    {"0.25 -179.999", "N 00 15 00.00    W 179 59 56.40", "00.250000 -179.999000"},
+};
+class QuadrantTest : public testing::TestWithParam<QuadrantCase> {};
+TEST_P(QuadrantTest, OperationOneReadsBackWhatOperationTwoWrites) {
+  const Op2Result geo = RunOp2("P\r\n" + std::string(GetParam().coord_line) + "\r\nc\r\n");
+  EXPECT_EQ(geo.output, std::string(kHeader) + "P    " + std::string(GetParam().geo) + "   0  c\r\n");
+  EXPECT_EQ(RunOp1(geo.output), "P\r\n" + std::string(GetParam().read_back) + "\r\nc\r\n\r\n");
+}
+INSTANTIATE_TEST_SUITE_P(Table, QuadrantTest, testing::ValuesIn(kQuadrantCases));
 
 TEST(XCTrackToTxt, DropsTheFirstLineEvenWhenItIsAPoint) {
   EXPECT_EQ(RunOp1("A N 1 0 0 E 2 0 0 0\r\nB N 3 0 0 E 4 0 0 0\r\n"),

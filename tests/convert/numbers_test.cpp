@@ -160,7 +160,7 @@ TEST(FormatNumber, TheQuickWayWritesWhatTheDecimalFormGives) {
   }
   for (const Pattern& p : kPatterns)
     for (double v : values)
-      ASSERT_EQ(FormatNumber(v, p.text), detail::FormatByDecimalForm(v, p.min_whole, p.decimals))
+      ASSERT_EQ(FormatNumber(v, p.text), detail::FormatByDecimalForm(v, {p.min_whole, p.decimals}))
           << std::hexfloat << v << " " << p.text;
 }
 

@@ -304,10 +304,21 @@ TEST(LineWriter, ReplacesAnExistingFileAndFlushesLargeOutput) {
   EXPECT_EQ(test::ReadFile(path), line + "\r\n" + line + "\r\n");
 }
 
-// Pieces filled into the writer's room, of every size up to beyond its buffer and only
-// partly filled, mixed with lines and bytes: a file and a string get what was written,
-// in order.
-TEST(LineWriter, WritesWhatIsFilledIntoItsRoom) {
+// A piece that asks for `room` bytes and fills only `text` of them.
+struct PartlyFilled {
+  std::string_view text;
+  std::size_t room;
+  std::size_t MaxSize() const { return room; }
+  char* WriteAt(char* to) const {
+    std::memcpy(to, text.data(), text.size());
+    return to + text.size();
+  }
+};
+
+// Parts of every size up to beyond the writer's buffer, some of pieces that fill only
+// part of their room, mixed with lines and bytes: a file and a string get what was
+// written, in order.
+TEST(LineWriter, PutsPartsOfEverySizeInOrder) {
   test::TempDir dir;
   const std::string path = dir.File("out.txt");
   auto file = LineWriter::Create(path);
@@ -319,21 +330,62 @@ TEST(LineWriter, WritesWhatIsFilledIntoItsRoom) {
     const std::size_t filled = room == 0 ? 0 : random() % (room + 1);
     const std::string piece(filled, static_cast<char>('a' + k % 26));
     for (LineWriter* out : {file.get(), &memory}) {
-      if (k % 3 == 0) {
-        out->WriteLine(piece);
-      } else {
-        char* const to = out->Room(room);
-        std::memcpy(to, piece.data(), piece.size());
-        out->Commit(to + piece.size());
+      switch (k % 4) {
+        case 0: out->WriteLine(piece); break;
+        case 1: out->Write(piece); break;
+        case 2: out->Put(piece, kLineEnd); break;
+        default: out->Put(PartlyFilled{piece, room}, "|", PartlyFilled{piece, room}); break;
       }
     }
-    expected += piece;
-    if (k % 3 == 0) expected += "\r\n";
+    expected += k % 4 == 3 ? piece + "|" + piece : piece;
+    if (k % 4 == 0 || k % 4 == 2) expected += "\r\n";
   }
   file->Close();
   memory.Close();
   EXPECT_TRUE(test::ReadFile(path) == expected);
   EXPECT_TRUE(bytes == expected);
+}
+
+struct Throwing {
+  std::size_t MaxSize() const { return 8; }
+  char* WriteAt(char* to) const {
+    std::memcpy(to, "lost", 4);
+    throw RangeError("no piece");
+  }
+};
+
+TEST(LineWriter, WritesNothingOfAPutWhosePartThrows) {
+  test::TempDir dir;
+  const std::string path = dir.File("out.txt");
+  auto file = LineWriter::Create(path);
+  std::string bytes;
+  LineWriter memory(&bytes);
+  for (LineWriter* out : {file.get(), &memory}) {
+    out->WriteLine("kept");
+    EXPECT_THROW(out->Put("half ", Throwing{}, kLineEnd), RangeError);
+    EXPECT_THROW(out->Put(std::string(100'000, 'x'), Throwing{}), RangeError);
+    out->Put("next", kLineEnd);
+  }
+  file->Close();
+  EXPECT_EQ(test::ReadFile(path), "kept\r\nnext\r\n");
+  EXPECT_EQ(bytes, "kept\r\nnext\r\n");
+}
+
+// A piece that writes more than it asks for stops the program where rooms are checked
+// (debug, sanitizer and fuzz builds).
+struct Overfilling {
+  std::size_t MaxSize() const { return 3; }
+  char* WriteAt(char* to) const {
+    std::memcpy(to, "four", 4);
+    return to + 4;
+  }
+};
+
+TEST(LineWriterDeathTest, StopsAPieceThatWritesPastItsRoom) {
+  if (!kCheckedRooms) GTEST_SKIP() << "rooms are checked in debug, sanitizer and fuzz builds";
+  std::string bytes;
+  LineWriter out(&bytes);
+  EXPECT_DEATH(out.Put("ab", Overfilling{}), "line room overrun: 6 bytes written into a room of 5");
 }
 
 TEST(LineWriter, FailsToCreateNamingTheFile) {
