@@ -16,7 +16,6 @@
 #include "convert/lk8000.h"
 #include "convert/ozi.h"
 #include "convert/service_hosts.h"
-#include "convert/waypoint_block.h"
 #include "textlib/errors.h"
 #include "textlib/ud_lib.h"
 #include "textlib/utf8.h"

@@ -5,7 +5,8 @@
 
 #include "convert/deg_min_sec.h"
 #include "convert/numbers.h"
-#include "convert/waypoint_block.h"
+#include "convert/filter_group.h"
+#include "convert/point_list.h"
 #include "textlib/cp1251.h"
 #include "textlib/errors.h"
 #include "textlib/ud_lib.h"

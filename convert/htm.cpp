@@ -6,7 +6,8 @@
 #include "convert/htm_line.h"
 #include "convert/htm_links.h"
 #include "convert/link_markup.h"
-#include "convert/waypoint_block.h"
+#include "convert/filter_group.h"
+#include "convert/point_list.h"
 #include "textlib/utf8.h"
 
 namespace vexil {

@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include "convert/htm_line.h"
-#include "convert/waypoint_block.h"
+#include "convert/filter_group.h"
 #include "textlib/errors.h"
 #include "textlib/ud_lib.h"
 #include "textlib/utf8.h"

@@ -1,6 +1,7 @@
 // convert/lk8000.cpp: operation 5, the LK8000 waypoint file.
 #include "convert/lk8000.h"
 
+#include "convert/filter_group.h"
 #include "convert/translit.h"
 #include "textlib/ud_lib.h"
 

@@ -1,6 +1,7 @@
 // convert/ozi.cpp: operation 3, the Navitel Navigator waypoint file.
 #include "convert/ozi.h"
 
+#include "convert/filter_group.h"
 #include "textlib/byte_runs.h"
 
 namespace vexil {

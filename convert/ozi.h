@@ -9,7 +9,7 @@
 
 #include "convert/name_rule.h"
 #include "convert/text_file.h"
-#include "convert/waypoint_block.h"
+#include "convert/point_list.h"
 
 namespace vexil {
 
