@@ -232,8 +232,10 @@ void ConsoleTxtToHtm(LineReader& in, LineWriter& out, std::string_view title) {
 
 std::string ConsoleOziText(std::string_view text) {
   // The record has no quoting: a comma would split the field.
-  std::string field(text);
-  std::replace(field.begin(), field.end(), ',', ' ');
+  // Every byte stored, without a branch: the loop turns into vector code.
+  std::string field(text.size(), '\0');
+  char* const to = field.data();
+  for (std::size_t i = 0; i < text.size(); ++i) to[i] = text[i] == ',' ? ' ' : text[i];
   return field;
 }
 
