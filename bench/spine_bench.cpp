@@ -48,15 +48,23 @@ std::string PointList(int64_t points) {
   return list;
 }
 
+// The engine's user channel with no one to tell: the list holds no bad point.
+class QuietChannel : public vexil::UserChannel {
+ public:
+  void ShowMessage(std::string_view) override {}
+  void ReportLine(std::string_view) override {}
+};
+
 void BM_Navitel(benchmark::State& state) {
   const std::string list = PointList(state.range(0));
+  QuietChannel channel;
   std::string out;
   out.reserve(list.size() * 2);
   for (auto _ : state) {
     out.clear();
     vexil::LineReader in(list);
     vexil::LineWriter writer(&out);
-    vexil::cvTxtToNavitel(in, writer);
+    vexil::cvTxtToNavitel(in, writer, channel);
     benchmark::DoNotOptimize(out);
   }
   state.SetComplexityN(state.range(0));

@@ -131,14 +131,16 @@ constexpr ConsoleConversion kConsoleConversions[] = {
      }},
     {kTxtToNavitel,
      [](const OperationRun& run) {
-       cvTxtToNavitel(run.in, run.out, ConsoleOziText, ConsoleOziText);
+       cvTxtToNavitel(run.in, run.out, run.channel, ConsoleOziText, ConsoleOziText);
      }},
     {kTxtToHtm,
      [](const OperationRun& run) {
        ConsoleTxtToHtm(run.in, run.out, ConsolePageTitle(run.source_file_name));
      }},
     {kTxtToLK8000,
-     [](const OperationRun& run) { cvTxtToLK8000(run.in, run.out, ConsoleLk8000Name); }},
+     [](const OperationRun& run) {
+       cvTxtToLK8000(run.in, run.out, run.channel, ConsoleLk8000Name);
+     }},
 };
 
 // The operation the character `op` names; nullptr for a character that names none.

@@ -34,13 +34,13 @@ constexpr OperationRow kOperations[] = {
     {kTxtToXCTrack, "", ".wpt", ".TXT", true,
      [](const OperationRun& run) { cvTxtToXCTrack(run.in, run.out, run.channel); }},
     {kTxtToNavitel, "_nav", ".wpt", ".TXT", true,
-     [](const OperationRun& run) { cvTxtToNavitel(run.in, run.out); }},
+     [](const OperationRun& run) { cvTxtToNavitel(run.in, run.out, run.channel); }},
     {kTxtToHtm, "", ".htm", ".TXT", true,
      [](const OperationRun& run) {
        cvTxtToHtm(run.in, run.out, run.source_file_name, run.options, run.filters);
      }},
     {kTxtToLK8000, "_lk8", ".wpt", ".TXT", true,
-     [](const OperationRun& run) { cvTxtToLK8000(run.in, run.out); }},
+     [](const OperationRun& run) { cvTxtToLK8000(run.in, run.out, run.channel); }},
 };
 
 }  // namespace

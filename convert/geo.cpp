@@ -6,6 +6,7 @@
 #include "convert/deg_min_sec.h"
 #include "convert/numbers.h"
 #include "convert/filter_group.h"
+#include "convert/point_coords.h"
 #include "convert/point_list.h"
 #include "textlib/cp1251.h"
 #include "textlib/errors.h"
@@ -14,8 +15,6 @@
 
 namespace vexil {
 namespace {
-
-constexpr std::string_view kReportPrefix = "error coordenades:  ";
 
 // The letters with the four blanks before them and the blank after them.
 constexpr std::string_view kNorth = "    N ", kSouth = "    S ", kEast = "    E ", kWest = "    W ";
@@ -82,20 +81,10 @@ void cvTxtToXCTrack(LineReader& in, LineWriter& out, UserChannel& channel, NameR
   BlockReader blocks(in);
   WaypointBlock block;
   while (blocks.Next(block)) {
-    const CoordViews coords = SplitCoordViews(block.coord_line);
-    double lat = 0, lon = 0;
-    try {
-      lat = ReadNumber(coords.lat);
-      lon = ReadNumber(coords.lon);
-    } catch (const ConversionError&) {
-      std::string report(kReportPrefix);
-      std::string name = block.name_line;
-      RecodeWinDos(name, 1);
-      report += Cp866ToUtf8(name);  // the terminal shows UTF-8
-      channel.ReportLine(report);
-      lat = lon = 0;
-    }
-    if (lat == 0) continue;  // the reported points, and every point on latitude 0
+    PointCoords coords;
+    if (!ReadPointCoords(block, channel, coords)) continue;
+    const double lat = coords.lat, lon = coords.lon;
+    if (lat == 0) continue;  // every point on latitude 0
     // Windows-1251 converts byte by byte, so the name and the comment are converted on
     // their own and the ASCII between them goes as it is. A latitude below 0 is written
     // as its absolute value after S, a longitude below 0 after W.

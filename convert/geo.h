@@ -25,8 +25,8 @@ std::string XCTrackName(std::string_view name_line);
 void cvXCTrackToTxt(LineReader& in, LineWriter& out);
 
 /// Operation 2: reads the point list from `in`, writes the GEO file to `out`; points
-/// whose coordinates cannot be read are reported on `channel` and skipped, as is
-/// every point of latitude 0. `name_rule` makes the name of each point.
+/// whose coordinates are no numbers or out of range are reported on `channel` and
+/// skipped, and every point of latitude 0 is skipped. `name_rule` makes the name of each point.
 void cvTxtToXCTrack(LineReader& in, LineWriter& out, UserChannel& channel,
                     NameRule name_rule = XCTrackName);
 

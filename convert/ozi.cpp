@@ -2,6 +2,7 @@
 #include "convert/ozi.h"
 
 #include "convert/filter_group.h"
+#include "convert/point_coords.h"
 #include "textlib/byte_runs.h"
 
 namespace vexil {
@@ -39,15 +40,16 @@ std::string OziName(std::string_view name_line) {
   return OziComment(StripFilter(name_line));
 }
 
-void cvTxtToNavitel(LineReader& in, LineWriter& out, NameRule name_rule,
+void cvTxtToNavitel(LineReader& in, LineWriter& out, UserChannel& channel, NameRule name_rule,
                     CommentRule comment_rule) {
   WriteOziHeader(out);
   BlockReader blocks(in);
   WaypointBlock block;
+  PointCoords coords;
   std::string record;
   while (blocks.Next(block)) {
-    OziRecord(name_rule(block.name_line), SplitCoordLineTrimmed(block.coord_line),
-              comment_rule(block.comment), record);
+    if (!ReadPointCoords(block, channel, coords)) continue;
+    OziRecord(name_rule(block.name_line), coords.texts, comment_rule(block.comment), record);
     out.WriteLine(record);
   }
 }

@@ -33,15 +33,14 @@ bool BlockReader::Next(WaypointBlock& block) {
 }
 
 CoordTexts SplitCoordLine(std::string_view coord_line) {
-  const CoordViews views = SplitCoordViews(coord_line);
-  return {std::string(views.lat), std::string(views.lon)};
-}
-
-CoordTexts SplitCoordLineTrimmed(std::string_view coord_line) {
-  CoordTexts texts = SplitCoordLine(coord_line);
-  texts.lat = Trim(texts.lat);
-  texts.lon = Trim(texts.lon);
-  return texts;
+  const std::string_view line = TrimView(coord_line);
+  const std::size_t cut = line.find_first_of(" \t");
+  if (cut == std::string_view::npos) return {line, {}};
+  std::string_view lat = line.substr(0, cut);
+  if (lat.ends_with(',')) lat.remove_suffix(1);
+  std::string_view lon = TrimFront(line.substr(cut + 1));
+  if (lon.starts_with(',')) lon = TrimFront(lon.substr(1));
+  return {lat, lon};  // the line's end is trimmed already
 }
 
 void ReadPointPage(LineReader& in, PointPageSink& sink) {
@@ -54,7 +53,7 @@ void ReadPointPage(LineReader& in, PointPageSink& sink) {
       in.ReadLine(s);
     }
     in.ReadLine(coord_line);
-    sink.BeginEntry(s, SplitCoordLineTrimmed(coord_line));
+    sink.BeginEntry(s, SplitCoordLine(coord_line));
     in.ReadLine(c);
     while (!IsEmptyLine(c) && !in.AtEnd()) {
       sink.Comment(c);

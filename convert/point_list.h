@@ -1,7 +1,8 @@
 // convert/point_list.h: the reader of the text point list, the system's own file of points.
 // ANSI (Windows-1251) lines; blocks separated by empty lines. A block: title lines
 // (first non-blank character ":"), the name line with an optional filter group in
-// angle brackets, the coordinate line "LAT LON" in decimal degrees, comment lines,
+// angle brackets, the coordinate line "LAT LON" in decimal degrees (a blank, a tab or ", "
+// between them), comment lines,
 // then an empty line or the end of the file.
 #pragma once
 
@@ -37,30 +38,17 @@ class BlockReader {
   std::string dropped_;  // a further comment line that does not lie whole in the buffer
 };
 
-/// Latitude and longitude texts of a coordinate line.
+/// Latitude and longitude texts of a coordinate line, as views into it.
 struct CoordTexts {
-  std::string lat;  ///< before the first blank of the trimmed line
-  std::string lon;  ///< after that blank, as it stands (may begin with blanks)
-};
-
-/// Cuts a coordinate line at its first blank (0x20 only).
-CoordTexts SplitCoordLine(std::string_view coord_line);
-
-/// The texts of SplitCoordLine as views into `coord_line`.
-struct CoordViews {
   std::string_view lat;
   std::string_view lon;
 };
 
-inline CoordViews SplitCoordViews(std::string_view coord_line) {
-  CoordViews views;
-  views.lat = CutToken(coord_line, " ");
-  views.lon = coord_line;
-  return views;
-}
-
-/// SplitCoordLine with both texts trimmed (operations 3, 4 and 5).
-CoordTexts SplitCoordLineTrimmed(std::string_view coord_line);
+/// Splits a coordinate line: the trimmed line is cut at its first blank or tab; one ","
+/// at the end of the latitude and one at the start of the longitude belong to the
+/// separator ("46.1, 7.6"); the longitude is the rest, trimmed. A line without a blank
+/// or tab is all latitude.
+CoordTexts SplitCoordLine(std::string_view coord_line);
 
 /// What the reading loop of operation 4 hands to the page writer, in order.
 class PointPageSink {
@@ -68,7 +56,7 @@ class PointPageSink {
   virtual ~PointPageSink() = default;
   /// A title line, trimmed and without its ":".
   virtual void Heading(std::string_view title) = 0;
-  /// The start of a point's entry: its name line as read and its trimmed coordinates.
+  /// The start of a point's entry: its name line as read and its coordinate texts.
   virtual void BeginEntry(std::string_view name_line, const CoordTexts& coords) = 0;
   /// A comment line that does not end the run.
   virtual void Comment(std::string_view line) = 0;

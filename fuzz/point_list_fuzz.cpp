@@ -69,22 +69,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RunTwice(input, [](vexil::LineReader& in, vexil::LineWriter& out, vexil::UserChannel& channel) {
     vexil::cvTxtToXCTrack(in, out, channel);
   });
-  RunTwice(input, [](vexil::LineReader& in, vexil::LineWriter& out, vexil::UserChannel&) {
-    vexil::cvTxtToNavitel(in, out);
+  RunTwice(input, [](vexil::LineReader& in, vexil::LineWriter& out, vexil::UserChannel& channel) {
+    vexil::cvTxtToNavitel(in, out, channel);
   });
-  RunTwice(input, [](vexil::LineReader& in, vexil::LineWriter& out, vexil::UserChannel&) {
-    vexil::cvTxtToLK8000(in, out);
+  RunTwice(input, [](vexil::LineReader& in, vexil::LineWriter& out, vexil::UserChannel& channel) {
+    vexil::cvTxtToLK8000(in, out, channel);
   });
 
   // The console's operations: the same readers with the console's names and page.
   RunTwice(input, [](vexil::LineReader& in, vexil::LineWriter& out, vexil::UserChannel& channel) {
     vexil::cvTxtToXCTrack(in, out, channel, vexil::ConsoleXCTrackName);
   });
-  RunTwice(input, [](vexil::LineReader& in, vexil::LineWriter& out, vexil::UserChannel&) {
-    vexil::cvTxtToNavitel(in, out, vexil::ConsoleOziText, vexil::ConsoleOziText);
+  RunTwice(input, [](vexil::LineReader& in, vexil::LineWriter& out, vexil::UserChannel& channel) {
+    vexil::cvTxtToNavitel(in, out, channel, vexil::ConsoleOziText, vexil::ConsoleOziText);
   });
-  RunTwice(input, [](vexil::LineReader& in, vexil::LineWriter& out, vexil::UserChannel&) {
-    vexil::cvTxtToLK8000(in, out, vexil::ConsoleLk8000Name);
+  RunTwice(input, [](vexil::LineReader& in, vexil::LineWriter& out, vexil::UserChannel& channel) {
+    vexil::cvTxtToLK8000(in, out, channel, vexil::ConsoleLk8000Name);
   });
   RunTwice(input, [](vexil::LineReader& in, vexil::LineWriter& out, vexil::UserChannel&) {
     vexil::ConsoleTxtToHtm(in, out, "p");

@@ -15,14 +15,21 @@
 namespace vexil::test {
 namespace {
 
-// The console's operation 3 writes the name as it was read, commas included.
+// The console's operation 3 writes the name as it was read, commas included, of the 100 MB
+// line with a coordinate line after it.
 std::string LongLineOutput() {
   std::string name = LongLine();
   std::replace(name.begin(), name.end(), ',', ' ');  // the record holds no comma of the name
-  return std::string(kOziHeader) + "-1," + name + ",,, , 0, 1, 3, 0, 65535,, 0, 0, 0.00000, -777\r\n";
+  return std::string(kOziHeader) + "-1," + name + ",46.1,7.6, , 0, 1, 3, 0, 65535,, 0, 0, 0.00000, -777\r\n";
 }
 
 std::string Begin(std::string_view in, std::string_view out) { return BeginScreen(in, out); }
+
+// The 100 MB line alone is a point without coordinates: its report line shows it whole.
+std::string LongLineScreen() {
+  return Begin("{IN}", "{DIR}/pts_nav.wpt") + "error coordenades:  " + LongLine() + "\r\n" +
+         std::string(kEndScreen);
+}
 
 const BadInputCase kConsoleCases[] = {
     {"FolderAsInput", [](const TempDir& dir) { std::filesystem::create_directory(dir.File("pts.txt")); },
@@ -68,27 +75,28 @@ const BadInputCase kConsoleCases[] = {
     {"EndOfTextFirstInList", Input("pts.txt", "\x1A" + std::string(kOnePoint)), "pts.txt", "3", 0,
      Begin("{IN}", "{DIR}/pts_nav.wpt") + kEndScreen, "pts_nav.wpt", Bytes(std::string(kOziHeader))},
     {"LineOf100MBWithoutLineEnd", [](const TempDir& dir) { Write(dir, "pts.txt", LongLine()); }, "pts.txt",
-     "3", 0, Begin("{IN}", "{DIR}/pts_nav.wpt") + kEndScreen, "pts_nav.wpt", LongLineOutput},
+     "3", 0, "", "pts_nav.wpt", Bytes(std::string(kOziHeader)), LongLineScreen},
+    {"LineOf100MBBeforeACoordinateLine",
+     [](const TempDir& dir) { Write(dir, "pts.txt", LongLine() + "\r\n46.1 7.6"); }, "pts.txt", "3", 0,
+     Begin("{IN}", "{DIR}/pts_nav.wpt") + kEndScreen, "pts_nav.wpt", LongLineOutput},
     {"NameOf10000Bytes", Input("pts.txt", kLongName + "\r\n46.1 7.6\r\nc\r\n"), "pts.txt", "5", 0,
      Begin("{IN}", "{DIR}/pts_lk8.wpt") + kEndScreen, "pts_lk8.wpt",
      [] {
        std::string line = "W ";
        for (std::size_t i = 0; i < kLongName.size(); ++i) line += "zh";
-       return std::string(kLk8000Header) + line + " A 46.1\xBAN 7.6\xBA" "E 27-MAR-62 00:00:00 0.000000 c\r\n";
+       return std::string(kLk8000Header) + line +
+              " A 46.100000\xBAN 07.600000\xBA" "E 27-MAR-62 00:00:00 0.000000 c\r\n";
      }},
     {"InvalidUtf8XCTrackExport",
      Input("x.wpt", "$FormatGEO\r\n\xFF\xFEname    N 46 7 24.44    E 007 39 15.56   0  d\xC3\x28\r\n"), "x.wpt",
      "1", 0, Begin("{IN}", "{DIR}/x.txt") + kEndScreen, "x.txt", Bytes("\r\n46.123456 07.654322\r\n\r\n\r\n")},
-    {"Latitude1e308", Input("pts.txt", "A\r\n1e308 7.6\r\n\r\n"), "pts.txt", "2", 1,
-     Begin("{IN}", "{DIR}/pts.wpt") +
-         FailureScreen("Range check error: whole degrees of 1e+308 out of the integer range"),
-     "pts.wpt", Bytes("$FormatGEO\r\n")},
+    // Coordinates out of range are reported and skipped; the run goes on.
+    {"Latitude1e308", Input("pts.txt", "A\r\n1e308 7.6\r\n\r\n"), "pts.txt", "2", 0,
+     Begin("{IN}", "{DIR}/pts.wpt") + "error coordenades:  A\r\n" + kEndScreen, "pts.wpt",
+     Bytes("$FormatGEO\r\n")},
     // The console keeps the bracket group in the name and deletes blanks in pairs.
     {"Longitude1e10AfterAPoint", Input("pts.txt", std::string(kOnePoint) + "B\r\n46 1e10\r\n\r\n"), "pts.txt",
-     "2", 1,
-     Begin("{IN}", "{DIR}/pts.wpt") +
-         FailureScreen("Range check error: whole degrees of 1e+10 out of the integer range"),
-     "pts.wpt",
+     "2", 0, Begin("{IN}", "{DIR}/pts.wpt") + "error coordenades:  B\r\n" + kEndScreen, "pts.wpt",
      Bytes("$FormatGEO\r\nRidge_north_<N_NW>    N 46 7 24.44    E 007 39 15.56   0  Takeoff west\r\n")},
     // The message names the whole number field, its NUL as "\0".
     {"NulInAnXCTrackNumber",
@@ -114,8 +122,8 @@ TEST_P(ConsoleBadInputTest, TellsTheUserAndChangesNoInput) {
   const std::string in = dir.File(row.input);
   const RunResult run = RunCommand(ShellQuote(VEXIL_CONSOLE) + " " + ShellQuote(in) + " " + row.args);
   EXPECT_EQ(run.exit_code, row.exit_code);
-  EXPECT_EQ(run.output,
-            kHeadScreen + ReplaceText(ReplaceText(row.shown, "{IN}", in), "{DIR}", dir.path().string()));
+  EXPECT_TRUE(SameBytes(run.output, kHeadScreen + ReplaceText(ReplaceText(Shown(row), "{IN}", in), "{DIR}",
+                                                             dir.path().string())));
   ExpectUnchanged(before, SnapshotFolder(dir.path()));
   CheckFiles(row, dir, before);
 }

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "console/console_run.h"
+#include "support/lk8000_reader_rules.h"
 #include "support/test_files.h"
 #include "tests/console/console_screen.h"
 
@@ -64,17 +65,18 @@ TEST(ConsoleXCTrack, AnInputWithoutPointsGivesTheHeaderLine) {
   EXPECT_EQ(test::ReadFile(dir.File("pts.wpt")), "$FormatGEO\r\n");
 }
 
-// Whole degrees beyond the 32-bit range end the run with the failure report.
-TEST(ConsoleXCTrack, DegreesOutOfRangeEndTheRun) {
+// Whole degrees beyond the 32-bit range are out of range: reported, and the run goes on.
+TEST(ConsoleXCTrack, DegreesOutOfRangeAreReportedAndSkipped) {
   test::TempDir dir;
   const std::string pts = dir.File("pts.txt");
   test::WriteFile(pts, "Fine\r\n46 7\r\n\r\nFar\r\n1e10 7\r\n\r\nAfter\r\n46 7\r\n");
   const RunOutcome run = RunConsole(pts, "2");
-  EXPECT_EQ(run.screen, kHeadScreen + BeginScreen(pts, dir.File("pts.wpt")) +
-                            test::FailureScreen("Range check error: whole degrees of 1e+10 out of the integer range"));
-  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.screen, kHeadScreen + BeginScreen(pts, dir.File("pts.wpt")) + "error coordenades:  Far\r\n" +
+                            kEndScreen);
+  EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(test::ReadFile(dir.File("pts.wpt")),
-            "$FormatGEO\r\nFine    N 46 0 00.00    E 007 0 00.00   0  \r\n");
+            "$FormatGEO\r\nFine    N 46 0 00.00    E 007 0 00.00   0  \r\n"
+            "After    N 46 0 00.00    E 007 0 00.00   0  \r\n");
 }
 
 TEST(ConsoleLK8000, OnlyTrimsTheNameAndTransliterates) {
@@ -85,13 +87,15 @@ TEST(ConsoleLK8000, OnlyTrimsTheNameAndTransliterates) {
                   "Ridge <S SW>\r\n 46.1   7.6 \r\n\r\n"
                   "Two  blanks\r\nabc\r\n");
   const RunOutcome run = RunConsole(pts, "5");
-  EXPECT_EQ(run.screen, kHeadScreen + BeginScreen(pts, dir.File("pts_lk8.wpt")) + kEndScreen);
+  EXPECT_EQ(run.screen, kHeadScreen + BeginScreen(pts, dir.File("pts_lk8.wpt")) +
+                            "error coordenades:  Two  blanks\r\n" + kEndScreen);
   EXPECT_EQ(run.exit_code, 0);
-  EXPECT_EQ(test::ReadFile(dir.File("pts_lk8.wpt")),
+  const std::string written = test::ReadFile(dir.File("pts_lk8.wpt"));
+  EXPECT_EQ(written,
             "G  WGS 84\r\nU  1\r\n"
-            "W Gora_<Yu> A 43.1\xBAN 42.5\xBA" "E 27-MAR-62 00:00:00 0.000000 Start\r\n"
-            "W Ridge_<S_SW> A 46.1\xBAN 7.6\xBA" "E 27-MAR-62 00:00:00 0.000000 \r\n"
-            "W Two__blanks A abc\xBAN \xBA" "E 27-MAR-62 00:00:00 0.000000 \r\n");
+            "W Gora_<Yu> A 43.100000\xBAN 42.500000\xBA" "E 27-MAR-62 00:00:00 0.000000 Start\r\n"
+            "W Ridge_<S_SW> A 46.100000\xBAN 07.600000\xBA" "E 27-MAR-62 00:00:00 0.000000 Ridge_<S_SW>\r\n");
+  EXPECT_EQ(test::Lk8000DroppedLines(written), std::vector<std::string>{});
 }
 
 TEST(ConsoleLK8000, AnInputWithoutPointsGivesTheHeaderLines) {
@@ -102,7 +106,8 @@ TEST(ConsoleLK8000, AnInputWithoutPointsGivesTheHeaderLines) {
   EXPECT_EQ(test::ReadFile(dir.File("pts_lk8.wpt")), "G  WGS 84\r\nU  1\r\n");
 }
 
-// One point of operation 3: its name, coordinate and comment lines, and its record.
+// One point of operation 3: its name, coordinate and comment lines, and its record (none
+// for a point that is reported).
 struct NavitelCase { std::string_view name, coords, comment, record; };
 constexpr NavitelCase kNavitelCases[] = {
     // As read: blanks and the bracket group stay in the name and the comment.
@@ -114,8 +119,7 @@ constexpr NavitelCase kNavitelCases[] = {
     {",", "1 2", ",",
      "-1, ,1,2, , 0, 1, 3, 0, 65535, , 0, 0, 0.00000, -777"},
     // No comment line: an empty description.
-    {"A,B", "abc", "",
-     "-1,A B,abc,, , 0, 1, 3, 0, 65535,, 0, 0, 0.00000, -777"},
+    {"A,B", "abc", "", ""},  // coordinates that are no numbers: reported, no record
     // Cyrillic bytes pass unchanged: Гора, Старт
     {"\xC3\xEE\xF0\xE0,1", "43.1 42.5", "\xD1\xF2\xE0\xF0\xF2,",
      "-1,\xC3\xEE\xF0\xE0 1,43.1,42.5, , 0, 1, 3, 0, 65535,\xD1\xF2\xE0\xF0\xF2 , 0, 0, 0.00000, -777"},
@@ -126,13 +130,15 @@ TEST(ConsoleNavitel, WritesNameAndCommentAsReadWithCommasAsBlanks) {
   const std::string pts = dir.File("pts.txt");
   std::string input;
   std::string expected = "OziExplorer Waypoint File Version 1.0\r\nWGS 84\r\nReserved 2\r\nReserved 3\r\n";
+  std::string reports;
   for (const NavitelCase& c : kNavitelCases) {
     input += std::string(c.name) + "\r\n" + std::string(c.coords) + "\r\n" + std::string(c.comment) + "\r\n\r\n";
-    expected += std::string(c.record) + "\r\n";
+    if (c.record.empty()) reports += "error coordenades:  " + std::string(c.name) + "\r\n";
+    else expected += std::string(c.record) + "\r\n";
   }
   test::WriteFile(pts, input);
   const RunOutcome run = RunConsole(pts, "3");
-  EXPECT_EQ(run.screen, kHeadScreen + BeginScreen(pts, dir.File("pts_nav.wpt")) + kEndScreen);
+  EXPECT_EQ(run.screen, kHeadScreen + BeginScreen(pts, dir.File("pts_nav.wpt")) + reports + kEndScreen);
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(test::ReadFile(dir.File("pts_nav.wpt")), expected);
 }

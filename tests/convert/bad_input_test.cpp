@@ -22,16 +22,20 @@ std::string GpxMarksOutput() {
   return out + "\r\n \r\n\r\n";
 }
 
-// One line of 100 MB, "a, " over and over: the name is trimmed, loses its commas,
-// and its runs of blanks become one; the blank of the last comma stays.
+// The 100 MB line as a name line with the coordinate line `coords` after it: the name
+// is trimmed, loses its commas, and its runs of blanks become one; the blank of the last
+// comma stays.
 std::string LongLineOutput() {
   std::string out(kOziHeader);
   out.reserve(2 * kLongLineRepeats + 200);
   out += "-1,";
   for (std::size_t i = 0; i < kLongLineRepeats; ++i) out += "a ";  // trimmed before the commas go
-  out += ",,, , 0, 1, 3, 0, 65535,, 0, 0, 0.00000, -777\r\n";
+  out += ",46.1,7.6, , 0, 1, 3, 0, 65535,, 0, 0, 0.00000, -777\r\n";
   return out;
 }
+
+// The 100 MB line alone is a point without coordinates: its report line shows it whole.
+std::string LongLineReport() { return "error coordenades:  " + LongLine() + "\r\n"; }
 
 const BadInputCase kBadInputCases[] = {
     {"FolderAsInput", [](const TempDir& dir) { std::filesystem::create_directory(dir.File("pts.txt")); },
@@ -86,6 +90,9 @@ const BadInputCase kBadInputCases[] = {
      [](const TempDir& dir) {
        Write(dir, "pts.txt", LongLine());
      },
+     "pts.txt", "3", 0, "", "pts_nav.wpt", Bytes(std::string(kOziHeader)), LongLineReport},
+    {"LineOf100MBBeforeACoordinateLine",
+     [](const TempDir& dir) { Write(dir, "pts.txt", LongLine() + "\r\n46.1 7.6"); },
      "pts.txt", "3", 0, "", "pts_nav.wpt", LongLineOutput},
     {"GpxWith100000LatitudeMarksAndNoClosingQuote",
      [](const TempDir& dir) {
@@ -99,7 +106,7 @@ const BadInputCase kBadInputCases[] = {
        std::string line = "W ";
        for (std::size_t i = 0; i < kLongName.size(); ++i) line += "zh";
        return std::string(kLk8000Header) + line +
-              " A 46.1\xBAN 7.6\xBA" "E 27-MAR-62 00:00:00 0.000000 c\r\n";
+              " A 46.100000\xBAN 07.600000\xBA" "E 27-MAR-62 00:00:00 0.000000 c\r\n";
      }},
     // Malformed UTF-8 converts to the empty text; the numbers still read.
     {"InvalidUtf8XCTrackExport",
@@ -114,12 +121,11 @@ const BadInputCase kBadInputCases[] = {
     {"OverlongCrInGpxName",
      Input("x.gpx", "<wpt lat=\"1\" lon=\"2\"><name>A\xC0\x8D" "B</name></wpt>\r\n"), "x.gpx", "15", 0,
      "", "x_nav.txt", Bytes("A\rB\r\n1 2\r\n\r\n")},
-    {"Latitude1e308", Input("pts.txt", "A\r\n1e308 7.6\r\n\r\n"), "pts.txt", "2", 1,
-     "failure: Range check error: whole degrees of 1e+308 out of the integer range\n", "pts.wpt",
-     Bytes("$FormatGEO\r\n")},
+    // Coordinates out of range are reported and skipped; the run goes on.
+    {"Latitude1e308", Input("pts.txt", "A\r\n1e308 7.6\r\n\r\n"), "pts.txt", "2", 0,
+     "error coordenades:  A\r\n", "pts.wpt", Bytes("$FormatGEO\r\n")},
     {"Longitude1e10AfterAPoint", Input("pts.txt", std::string(kOnePoint) + "B\r\n46 1e10\r\n\r\n"),
-     "pts.txt", "2", 1, "failure: Range check error: whole degrees of 1e+10 out of the integer range\n",
-     "pts.wpt", Bytes("$FormatGEO\r\nRidge_north    N 46 7 24.44    E 007 39 15.56   0  Takeoff west\r\n")},
+     "pts.txt", "2", 0, "error coordenades:  B\r\n", "pts.wpt", Bytes("$FormatGEO\r\nRidge_north    N 46 7 24.44    E 007 39 15.56   0  Takeoff west\r\n")},
     // The message names the whole number field, its NUL as "\0".
     {"NulInAnXCTrackNumber",
      Input("x.wpt", std::string("$FormatGEO\r\nPeak    N 46") + '\0' + "x 7 24.44    E 007 39 15.56   0  d\r\n"), "x.wpt",
@@ -143,7 +149,7 @@ TEST_P(BadInputTest, TellsTheUserAndChangesNoInput) {
                                        ? std::string()
                                        : row.args.substr(row.args.find(' '))));
   EXPECT_EQ(run.exit_code, row.exit_code);
-  EXPECT_EQ(run.output, ReplaceText(ReplaceText(row.shown, "{IN}", in), "{DIR}", dir.path().string()));
+  EXPECT_TRUE(SameBytes(run.output, ReplaceText(ReplaceText(Shown(row), "{IN}", in), "{DIR}", dir.path().string())));
   ExpectUnchanged(before, SnapshotFolder(dir.path()));
   CheckFiles(row, dir, before);
 }

@@ -72,12 +72,14 @@ TEST(ConvertFile, LfOnlyInputIsReadLineByLineAndEndOfTextStopsReading) {
   WriteFile(dir.File("lf.txt"), "A\n1 2\nc\n");
   WriteFile(dir.File("eot.txt"), "A\r\n1 2\r\n\r\nB\x1A\r\n3 4\r\n");
   ASSERT_EQ(RunDriver("3 " + ShellQuote(dir.File("lf.txt"))).exit_code, 0);
-  ASSERT_EQ(RunDriver("3 " + ShellQuote(dir.File("eot.txt"))).exit_code, 0);
+  // B, cut off by 0x1A, has no coordinates: it is reported and skipped.
+  const test::RunResult eot = RunDriver("3 " + ShellQuote(dir.File("eot.txt")));
+  ASSERT_EQ(eot.exit_code, 0);
+  EXPECT_EQ(eot.output, "error coordenades:  B\r\n");
   EXPECT_EQ(ReadFile(dir.File("lf_nav.wpt")),
             std::string(kHeader) + "-1,A,1,2, , 0, 1, 3, 0, 65535,c, 0, 0, 0.00000, -777\r\n");
   EXPECT_EQ(ReadFile(dir.File("eot_nav.wpt")),
-            std::string(kHeader) + "-1,A,1,2, , 0, 1, 3, 0, 65535,, 0, 0, 0.00000, -777\r\n" +
-                "-1,B,,, , 0, 1, 3, 0, 65535,, 0, 0, 0.00000, -777\r\n");
+            std::string(kHeader) + "-1,A,1,2, , 0, 1, 3, 0, 65535,, 0, 0, 0.00000, -777\r\n");
 }
 
 TEST(ConvertDriver, RejectsUnknownOperationsAndOptions) {

@@ -69,14 +69,26 @@ constexpr CoordCase kCoordCases[] = {
     {"-0.5 -0.25", "    S 00 30 00.00    W 000 15 00.00   0  c", false},
     {"46.1 -0", "    N 46 6 00.00    E 000 0 00.00   0  c", false},
     {"46.1 0", "    N 46 6 00.00    E 000 0 00.00   0  c", false},
-    {"500.5 1e1", "    N 500 30 00.00    E 010 0 00.00   0  c", false},
+    {"46.1\t7.6", "    N 46 6 00.00    E 007 35 60.00   0  c", false},
+    {"46.1, 7.6", "    N 46 6 00.00    E 007 35 60.00   0  c", false},
+    {"46.1 \t, 7.6", "    N 46 6 00.00    E 007 35 60.00   0  c", false},
+    {"90 180", "    N 90 0 00.00    E 180 0 00.00   0  c", false},
+    {"-90 -180", "    S 90 0 00.00    W 180 0 00.00   0  c", false},
+    {"5e1 1e1", "    N 50 0 00.00    E 010 0 00.00   0  c", false},
     {". 7.6", "", false},
     {"0 7.6", "", false},
     {"0.0 7.6", "", false},
     {"-0 7.6", "", false},
     {"46,1 7,6", "", true},
     {"46.1 7.6 500", "", true},
-    {"46.1\t7.6", "", true},
+    {"46.1,7.6", "", true},
+    {"500.5 1e1", "", true},
+    {"90.000001 7.6", "", true},
+    {"-90.000001 7.6", "", true},
+    {"46.1 180.000001", "", true},
+    {"46.1 -180.000001", "", true},
+    {"0 181", "", true},  // the range is tested before latitude 0 skips
+    {"1e10 2", "", true},
     {"46.1", "", true},
     {"", "", true},
     {"N46.1 E7.6", "", true},
@@ -96,7 +108,7 @@ TEST_P(CoordLineTest, WritesSkipsOrReports) {
 }
 INSTANTIATE_TEST_SUITE_P(Table, CoordLineTest, testing::ValuesIn(kCoordCases));
 
-TEST(TxtToXCTrack, ReportsTheNameLineAsReadThroughCodePage866InUtf8AndGoesOn) {
+TEST(TxtToXCTrack, ReportsTheNameLineAsReadInUtf8AndGoesOn) {
   const Op2Result result = RunOp2(
       "  \xD5\xF0\xE5\xE1\xE5\xF2 <\xD1> \r\n46,1 7,6\r\n\r\n"
       "Next\r\n1 2\r\n\r\n");
@@ -136,13 +148,11 @@ TEST(TxtToXCTrack, UsesTheNameRuleItIsGiven) {
   EXPECT_EQ(output, std::string(kHeader) + "[a  b <x>]    N 01 0 00.00    E 002 0 00.00   0  \r\n");
 }
 
-TEST(TxtToXCTrack, EndsWithARangeErrorForDegreesBeyondTheIntegerRange) {
-  LineReader in("A\r\n1 2\r\n\r\nB\r\n1e10 2\r\n\r\nC\r\n3 4\r\n");
-  std::string output;
-  LineWriter out(&output);
-  RecordingChannel channel;
-  EXPECT_THROW(cvTxtToXCTrack(in, out, channel), RangeError);
-  EXPECT_EQ(output, std::string(kHeader) + "A    N 01 0 00.00    E 002 0 00.00   0  \r\n");
+TEST(TxtToXCTrack, ReportsAndSkipsDegreesBeyondTheIntegerRangeAndGoesOn) {
+  const Op2Result result = RunOp2("A\r\n1 2\r\n\r\nB\r\n1e10 2\r\n\r\nC\r\n3 4\r\n");
+  EXPECT_EQ(result.reports, std::vector<std::string>{"error coordenades:  B"});
+  EXPECT_EQ(result.output, std::string(kHeader) + "A    N 01 0 00.00    E 002 0 00.00   0  \r\n"
+                                                  "C    N 03 0 00.00    E 004 0 00.00   0  \r\n");
 }
 
 std::string RunOp1(std::string_view input) {

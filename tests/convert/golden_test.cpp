@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "convert/convert_file.h"
+#include "support/lk8000_reader_rules.h"
 #include "support/recording_channel.h"
 #include "support/test_files.h"
 #include "textlib/errors.h"
@@ -94,6 +95,9 @@ TEST_P(GoldenTest, WritesTheExpectedFiles) {
     const std::string expected = test::ReadFile(entry.path().string());
     const std::string actual = test::ReadFile(path);
     EXPECT_TRUE(expected == actual) << name << " differs at " << FirstDifference(expected, actual);
+    if (name.ends_with("_lk8.wpt")) {
+      EXPECT_EQ(test::Lk8000DroppedLines(expected), std::vector<std::string>{}) << name << ": LK8000 drops these";
+    }
   }
   for (const auto& entry : fs::directory_iterator(dir.path()))
     written_names.insert(entry.path().filename().string());

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/lk8000_reader_rules.h"
+#include "support/recording_channel.h"
+
 namespace vexil {
 namespace {
 
@@ -16,60 +19,90 @@ std::string BracketName(std::string_view name_line) {
 
 constexpr std::string_view kHeader = "G  WGS 84\r\nU  1\r\n";
 
-std::string RunOp5(std::string_view input) {
+// Operation 5 on `input`; every line written must be one that LK8000 loads.
+std::string RunOp5(std::string_view input, NameRule name_rule = Lk8000Name) {
   LineReader in(input);
   std::string output;
   LineWriter out(&output);
-  cvTxtToLK8000(in, out);
+  test::RecordingChannel channel;
+  cvTxtToLK8000(in, out, channel, name_rule);
+  EXPECT_TRUE(channel.reports.empty()) << channel.text;
   return output;
 }
 
 TEST(TxtToLK8000, WritesOnlyTheHeaderForAListWithoutBlocks) {
   EXPECT_EQ(RunOp5(""), kHeader);
-  EXPECT_EQ(RunOp5("\r\n\r\n:title only\r\n"), std::string(kHeader) + "W  A \xBAN \xBA" "E 27-MAR-62 00:00:00 0.000000 \r\n");
 }
 
-// One block: name line, coordinate line, comment; the whole "W " line it gives.
-struct BlockCase { std::string_view name_line, coord_line, comment, record; };
-constexpr BlockCase kBlockCases[] = {
+// One block: name line, coordinate line, comment; the whole "W " line it gives, and
+// whether LK8000 loads it (not a line without a name).
+struct BlockCase { std::string_view name_line, coord_line, comment, record; bool loads = true; };
+const BlockCase kBlockCases[] = {
     {"\xD5\xF0\xE5\xE1\xE5\xF2 \xF1\xE5\xE2\xE5\xF0\xED\xFB\xE9 <\xD1 \xD1\xC7>", "46.123456 7.654321",
      "\xD1\xF2\xE0\xF0\xF2, \xE7\xE0\xEF\xE0\xE4",
-     "W Khrebet_severnyy A 46.123456\xBAN 7.654321\xBA" "E 27-MAR-62 00:00:00 0.000000 Start, zapad"},
+     "W Khrebet_severnyy A 46.123456\xBAN 07.654321\xBA" "E 27-MAR-62 00:00:00 0.000000 Start, zapad"},
+    // An empty comment is written as the name.
     {"\xCF\xEE\xE4\xFA\xB8\xEC  \xF3 \xF0\xE5\xEA\xE8", "1 2", "",
-     "W Pod'yom__u_reki A 1\xBAN 2\xBA" "E 27-MAR-62 00:00:00 0.000000 "},
-    {"\xD9\xC8", "1 2", "   ", "W ShchI A 1\xBAN 2\xBA" "E 27-MAR-62 00:00:00 0.000000 "},
-    {"\xA8\xEB\xEA\xE0", "1 2", "x", "W Yolka A 1\xBAN 2\xBA" "E 27-MAR-62 00:00:00 0.000000 x"},
-    {"\xCA\xE8\xBF\xE2 \xB9" "5", "1 2", "x", "W Ki\xBFv_\xB9" "5 A 1\xBAN 2\xBA" "E 27-MAR-62 00:00:00 0.000000 x"},
+     "W Pod'yom__u_reki A 01.000000\xBAN 02.000000\xBA" "E 27-MAR-62 00:00:00 0.000000 Pod'yom__u_reki"},
+    {"\xD9\xC8", "1 2", "   ", "W ShchI A 01.000000\xBAN 02.000000\xBA" "E 27-MAR-62 00:00:00 0.000000 ShchI"},
+    {"\xC3\xEE\xF0\xE0", "1 2", "", "W Gora A 01.000000\xBAN 02.000000\xBA" "E 27-MAR-62 00:00:00 0.000000 Gora"},
+    // Lines shorter than 65 bytes get zeros in the altitude, seven at most.
+    {"\xA8\xEB\xEA\xE0", "1 2", "x", "W Yolka A 01.000000\xBAN 02.000000\xBA" "E 27-MAR-62 00:00:00 0.00000000 x"},
+    {"\xCA\xE8\xBF\xE2 \xB9" "5", "1 2", "x",
+     "W Ki\xBFv_\xB9" "5 A 01.000000\xBAN 02.000000\xBA" "E 27-MAR-62 00:00:00 0.000000 x"},
+    {"P", "46.1\t7.6", "x", "W P A 46.100000\xBAN 07.600000\xBA" "E 27-MAR-62 00:00:00 0.000000000000 x"},
+    {"P", "46.123456, 7.654321", "x",
+     "W P A 46.123456\xBAN 07.654321\xBA" "E 27-MAR-62 00:00:00 0.000000000000 x"},
+    {"P", "0 0", "x", "W P A 00.000000\xBAN 00.000000\xBA" "E 27-MAR-62 00:00:00 0.000000000000 x"},
+    {"<N NW>", "1 2", "x", "W  A 01.000000\xBAN 02.000000\xBA" "E 27-MAR-62 00:00:00 0.0000000000000 x", false},
+    {"<N NW>", "1 2", "", "W  A 01.000000\xBAN 02.000000\xBA" "E 27-MAR-62 00:00:00 0.0000000000000 ", false},
+    {"  a\tb  c  ", "1 2", "x", "W a\tb__c A 01.000000\xBAN 02.000000\xBA" "E 27-MAR-62 00:00:00 0.0000000 x"},
+    // 65 bytes already.
+    {"P", "1 2", "a,  b\tc", "W P A 01.000000\xBAN 02.000000\xBA" "E 27-MAR-62 00:00:00 0.000000 a,  b\tc"},
     {"P", "1 2", "  \xCE\xE1\xFA\xE5\xE7\xE4 \xF1\xEB\xE5\xE2\xE0  ",
-     "W P A 1\xBAN 2\xBA" "E 27-MAR-62 00:00:00 0.000000 Ob'ezd sleva"},
-    {"P", "1 2", "a,  b\tc", "W P A 1\xBAN 2\xBA" "E 27-MAR-62 00:00:00 0.000000 a,  b\tc"},
-    {"P", "-33.9 18,4", "x", "W P A -33.9\xBAN 18,4\xBA" "E 27-MAR-62 00:00:00 0.000000 x"},
-    {"P", "  0   abc  ", "x", "W P A 0\xBAN abc\xBA" "E 27-MAR-62 00:00:00 0.000000 x"},
-    {"P", "46.1\t7.6", "x", "W P A 46.1\t7.6\xBAN \xBA" "E 27-MAR-62 00:00:00 0.000000 x"},
-    {"P", "", "x", "W P A \xBAN \xBA" "E 27-MAR-62 00:00:00 0.000000 x"},
-    {"<N NW>", "1 2", "x", "W  A 1\xBAN 2\xBA" "E 27-MAR-62 00:00:00 0.000000 x"},
-    {"  a\tb  c  ", "1 2", "x", "W a\tb__c A 1\xBAN 2\xBA" "E 27-MAR-62 00:00:00 0.000000 x"},
+     "W P A 01.000000\xBAN 02.000000\xBA" "E 27-MAR-62 00:00:00 0.000000 Ob'ezd sleva"},
+    // The values read, six decimals, a minus sign for south and west.
+    {"P", "-33.9 -70.25", "Start", "W P A -33.900000\xBAN -70.250000\xBA" "E 27-MAR-62 00:00:00 0.000000 Start"},
+    {"P", "+46.12345678 7.65432149", "Start on the ridge",
+     "W P A 46.123457\xBAN 07.654321\xBA" "E 27-MAR-62 00:00:00 0.000000 Start on the ridge"},
+    {"P", "90 -180", "Start on the ridge",
+     "W P A 90.000000\xBAN -180.000000\xBA" "E 27-MAR-62 00:00:00 0.000000 Start on the ridge"},
+    {"P", "1e1 .5", "Start on the ridge",
+     "W P A 10.000000\xBAN 00.500000\xBA" "E 27-MAR-62 00:00:00 0.000000 Start on the ridge"},
 };
 class Lk8000BlockTest : public testing::TestWithParam<BlockCase> {};
 TEST_P(Lk8000BlockTest, WritesTheRecord) {
   const std::string input = std::string(GetParam().name_line) + "\r\n" + std::string(GetParam().coord_line) +
                             "\r\n" + std::string(GetParam().comment) + "\r\n";
   EXPECT_EQ(RunOp5(input), std::string(kHeader) + std::string(GetParam().record) + "\r\n");
+  EXPECT_EQ(test::Lk8000Loads(GetParam().record), GetParam().loads);
 }
 INSTANTIATE_TEST_SUITE_P(Table, Lk8000BlockTest, testing::ValuesIn(kBlockCases));
 
+// A comment is cut to its first 499 bytes, after transliteration.
+TEST(TxtToLK8000, CutsTheCommentTo499Bytes) {
+  const std::string head = "W P A 01.000000\xBAN 02.000000\xBA" "E 27-MAR-62 00:00:00 0.000000 ";
+  EXPECT_EQ(RunOp5("P\r\n1 2\r\n" + std::string(600, 'c') + "\r\n"),
+            std::string(kHeader) + head + std::string(499, 'c') + "\r\n");
+  std::string shch;
+  for (int i = 0; i < 124; ++i) shch += "shch";
+  EXPECT_EQ(RunOp5("P\r\n1 2\r\n" + std::string(200, '\xF9') + "\r\n"),
+            std::string(kHeader) + head + shch + "shc\r\n");
+  EXPECT_EQ(RunOp5("P\r\n1 2\r\n" + std::string(499, 'c') + "  \r\n"),
+            std::string(kHeader) + head + std::string(499, 'c') + "\r\n");
+}
+
 TEST(TxtToLK8000, WritesEveryBlockInOrderAndDropsTitlesAndFurtherComments) {
-  EXPECT_EQ(RunOp5(":T\r\nA\r\n1 2\r\nfirst\r\nsecond\r\n\r\n\r\n:U\r\n:V\r\nB\r\n0 0\r\n"),
-            std::string(kHeader) + "W A A 1\xBAN 2\xBA" "E 27-MAR-62 00:00:00 0.000000 first\r\n"
-                                   "W B A 0\xBAN 0\xBA" "E 27-MAR-62 00:00:00 0.000000 \r\n");
+  const std::string output = RunOp5(":T\r\nA\r\n1 2\r\nfirst\r\nsecond\r\n\r\n\r\n:U\r\n:V\r\nB\r\n0 0\r\n");
+  EXPECT_EQ(output, std::string(kHeader) +
+                        "W A A 01.000000\xBAN 02.000000\xBA" "E 27-MAR-62 00:00:00 0.00000000 first\r\n"
+                        "W B A 00.000000\xBAN 00.000000\xBA" "E 27-MAR-62 00:00:00 0.000000000000 B\r\n");
+  EXPECT_TRUE(test::Lk8000DroppedLines(output).empty());
 }
 
 TEST(TxtToLK8000, UsesTheNameRuleItIsGiven) {
-  LineReader in(" a b <x> \r\n1 2\r\n");
-  std::string output;
-  LineWriter out(&output);
-  cvTxtToLK8000(in, out, BracketName);
-  EXPECT_EQ(output, std::string(kHeader) + "W [ a b <x> ] A 1\xBAN 2\xBA" "E 27-MAR-62 00:00:00 0.000000 \r\n");
+  EXPECT_EQ(RunOp5(" a b <x> \r\n1 2\r\n", BracketName),
+            std::string(kHeader) + "W [ a b <x> ] A 01.000000\xBAN 02.000000\xBA" "E 27-MAR-62 00:00:00 0.000000 [ a b <x> ]\r\n");
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ class RecordingSink : public PointPageSink {
   std::vector<std::string> calls;
   void Heading(std::string_view t) override { calls.push_back("H:" + std::string(t)); }
   void BeginEntry(std::string_view name, const CoordTexts& c) override {
-    calls.push_back("B:" + std::string(name) + "|" + c.lat + "|" + c.lon);
+    calls.push_back("B:" + std::string(name) + "|" + std::string(c.lat) + "|" + std::string(c.lon));
   }
   void Comment(std::string_view line) override { calls.push_back("C:" + std::string(line)); }
   void Closing(std::string_view line) override { calls.push_back("X:" + std::string(line)); }
@@ -73,7 +73,7 @@ const PageCase kPageCases[] = {
      {"H: Alps", "B:Ridge <S SW>|46.1|7.5 1200", "C:Takeoff", "C:[n.htm|N]", "X:", "E"}},
     {"A\r\n1 2\r\nlast comment", {"B:A|1|2", "X:last comment", "E"}},
     {"A\r\n1 2", {"B:A|1|2", "X:", "E"}},
-    {"A\r\n1\t2\r\n\r\n", {"B:A|1\t2|", "X:", "E"}},
+    {"A\r\n1\t2\r\n\r\n", {"B:A|1|2", "X:", "E"}},
     {"A\r\n1 2\r\n\r\n\r\n:T1\r\n:T2", {"B:A|1|2", "X:", "E", "H:T1", "H:T2", "B:||", "X:", "E"}},
     {":T\r\n\r\n1 2\r\nc\r\n\r\n", {"H:T", "B:|1|2", "C:c", "X:", "E"}},
 };
@@ -86,22 +86,30 @@ TEST_P(ReadPointPageTest, HandsEveryLineToThePage) {
 }
 INSTANTIATE_TEST_SUITE_P(Table, ReadPointPageTest, testing::ValuesIn(kPageCases));
 
-struct SplitCase { std::string_view line, lat, lon, lat_trimmed, lon_trimmed; };
+struct SplitCase { std::string_view line, lat, lon; };
 constexpr SplitCase kSplitCases[] = {
-    {"46.1 7.6", "46.1", "7.6", "46.1", "7.6"},
-    {"  46.1   7.6  ", "46.1", "  7.6", "46.1", "7.6"},
-    {"46.1 7.6 1200", "46.1", "7.6 1200", "46.1", "7.6 1200"},
-    {"46.1\t7.6", "46.1\t7.6", "", "46.1\t7.6", ""},
-    {"", "", "", "", ""},
+    {"46.1 7.6", "46.1", "7.6"},
+    {"  46.1   7.6  ", "46.1", "7.6"},
+    {"\t 46.1 \t 7.6\t\r", "46.1", "7.6"},
+    {"46.1\t7.6", "46.1", "7.6"},
+    {"46.123456, 7.654321", "46.123456", "7.654321"},
+    {"46.1 ,7.6", "46.1", "7.6"},
+    {"46.1 , 7.6", "46.1", "7.6"},
+    {"46.1,\t 7.6", "46.1", "7.6"},
+    {"46.1,, ,,7.6", "46.1,", ",7.6"},     // one comma on each side
+    {"46.1 7.6,", "46.1", "7.6,"},          // a comma after the longitude stays
+    {"46,1 7,6", "46,1", "7,6"},            // decimal commas stay
+    {"46.1 7.6 1200", "46.1", "7.6 1200"},  // the rest of the line
+    {"46.1,7.6", "46.1,7.6", ""},           // no blank: all latitude
+    {"46.1 ,", "46.1", ""},
+    {", 7.6", "", "7.6"},
+    {"", "", ""},
 };
 class SplitCoordLineTest : public testing::TestWithParam<SplitCase> {};
-TEST_P(SplitCoordLineTest, CutsAtTheFirstBlank) {
-  const CoordTexts raw = SplitCoordLine(GetParam().line);
-  EXPECT_EQ(raw.lat, GetParam().lat);
-  EXPECT_EQ(raw.lon, GetParam().lon);
-  const CoordTexts trimmed = SplitCoordLineTrimmed(GetParam().line);
-  EXPECT_EQ(trimmed.lat, GetParam().lat_trimmed);
-  EXPECT_EQ(trimmed.lon, GetParam().lon_trimmed);
+TEST_P(SplitCoordLineTest, CutsAtTheFirstBlankOrTab) {
+  const CoordTexts texts = SplitCoordLine(GetParam().line);
+  EXPECT_EQ(texts.lat, GetParam().lat);
+  EXPECT_EQ(texts.lon, GetParam().lon);
 }
 INSTANTIATE_TEST_SUITE_P(Table, SplitCoordLineTest, testing::ValuesIn(kSplitCases));
 

@@ -112,7 +112,11 @@ struct BadInputCase {
   std::string shown;    // everything printed; {IN} is the input's path, {DIR} the folder
   std::string output;   // the output's name in the folder, "" for none expected
   Expected expected;    // its bytes; null when no such file may exist
+  Expected shown_made = nullptr;  // in place of `shown` when set: a screen too large to keep
 };
+
+/// What a row expects printed, {IN} and {DIR} still in it.
+inline std::string Shown(const BadInputCase& row) { return row.shown_made ? row.shown_made() : row.shown; }
 
 /// Writes `bytes` to `name` in the folder.
 inline void Write(const TempDir& dir, const std::string& name, std::string_view bytes) {
