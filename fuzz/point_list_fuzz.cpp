@@ -13,6 +13,7 @@
 #include "convert/lk8000.h"
 #include "convert/ozi.h"
 #include "fuzz_checks.h"
+#include "support/lk8000_reader_rules.h"
 #include "textlib/errors.h"
 
 namespace {
@@ -61,6 +62,13 @@ std::string SecondPass(const std::string& first_pass, const vexil::FilterNames& 
   return bytes;
 }
 
+// LK8000 loads every record written with a name: only a name line without one (a
+// filter group alone, in the window's rule) gives a record it drops.
+void CheckLk8000Loads(const vexil::fuzz::RunResult& run) {
+  for (const std::string& line : vexil::test::Lk8000DroppedLines(run.output))
+    if (!line.starts_with("W  ")) Fail("LK8000 drops a record", line);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -72,9 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RunTwice(input, [](vexil::LineReader& in, vexil::LineWriter& out, vexil::UserChannel& channel) {
     vexil::cvTxtToNavitel(in, out, channel);
   });
-  RunTwice(input, [](vexil::LineReader& in, vexil::LineWriter& out, vexil::UserChannel& channel) {
+  CheckLk8000Loads(RunTwice(input, [](vexil::LineReader& in, vexil::LineWriter& out, vexil::UserChannel& channel) {
     vexil::cvTxtToLK8000(in, out, channel);
-  });
+  }));
 
   // The console's operations: the same readers with the console's names and page.
   RunTwice(input, [](vexil::LineReader& in, vexil::LineWriter& out, vexil::UserChannel& channel) {
@@ -83,9 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RunTwice(input, [](vexil::LineReader& in, vexil::LineWriter& out, vexil::UserChannel& channel) {
     vexil::cvTxtToNavitel(in, out, channel, vexil::ConsoleOziText, vexil::ConsoleOziText);
   });
-  RunTwice(input, [](vexil::LineReader& in, vexil::LineWriter& out, vexil::UserChannel& channel) {
+  CheckLk8000Loads(RunTwice(input, [](vexil::LineReader& in, vexil::LineWriter& out, vexil::UserChannel& channel) {
     vexil::cvTxtToLK8000(in, out, channel, vexil::ConsoleLk8000Name);
-  });
+  }));
   RunTwice(input, [](vexil::LineReader& in, vexil::LineWriter& out, vexil::UserChannel&) {
     vexil::ConsoleTxtToHtm(in, out, "p");
   });

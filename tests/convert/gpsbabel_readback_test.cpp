@@ -49,8 +49,8 @@ void ExpectReadBack(const std::string& wpt, const std::vector<Point>& expected) 
     ASSERT_TRUE(std::getline(lines, line)) << "missing " << point.name;
     const auto fields = CsvFields(line);
     ASSERT_GE(fields.size(), 5u) << line;
-    EXPECT_DOUBLE_EQ(std::strtod(fields[1].c_str(), nullptr), std::strtod(point.lat.c_str(), nullptr));
-    EXPECT_DOUBLE_EQ(std::strtod(fields[2].c_str(), nullptr), std::strtod(point.lon.c_str(), nullptr));
+    EXPECT_EQ(std::strtod(fields[1].c_str(), nullptr), std::strtod(point.lat.c_str(), nullptr)) << line;
+    EXPECT_EQ(std::strtod(fields[2].c_str(), nullptr), std::strtod(point.lon.c_str(), nullptr)) << line;
     EXPECT_EQ(fields[3], point.name);
     EXPECT_EQ(fields[4], point.description);
   }
@@ -104,6 +104,41 @@ TEST(GpsBabelReadBack, ReadsBothProgramsFilesOfTheExample) {
       {"Посадочная площадка Кирн", "46.6212", "7.6601", "Посадочная площадка Кирн"},
   });
 }
+
+// Coordinate lines as map services copy them ("lat, lon"), with a tab, and plain: the
+// Navitel file of both programs puts every point where it is.
+class GpsBabelCoordLineTest : public testing::TestWithParam<std::string_view> {};
+TEST_P(GpsBabelCoordLineTest, ReadsEveryPositionExactly) {
+  ASSERT_EQ(test::RunCommand("command -v gpsbabel").exit_code, 0) << "gpsbabel is not installed";
+  const std::string separator(GetParam());
+  const std::string list = Utf8ToAnsi("Гора Чегет\r\n43.2420" + separator + "42.5130\r\nСтарт\r\n\r\n"
+                                      "Ridge west\r\n-33.5" + separator + "-70.25\r\n\r\n"
+                                      "Equator\r\n0" + separator + "-0.000001\r\nc\r\n\r\n"
+                                      "Corner\r\n-90" + separator + "180\r\nc\r\n\r\n"
+                                      "Kirn\r\n  46.621234" + separator + "7.660123 \r\nLanding\r\n");
+  const std::vector<Point> points = {
+      {"Гора Чегет", "43.2420", "42.5130", "Старт"},
+      {"Ridge west", "-33.5", "-70.25", "Ridge west"},
+      {"Equator", "0", "-0.000001", "c"},
+      {"Corner", "-90", "180", "c"},
+      {"Kirn", "46.621234", "7.660123", "Landing"},
+  };
+  test::TempDir engine, console;
+  test::WriteFile(engine.File("pts.txt"), list);
+  test::WriteFile(console.File("pts.txt"), list);
+  const test::RunResult driver = test::RunDriver("3 " + test::ShellQuote(engine.File("pts.txt")));
+  ASSERT_EQ(driver.exit_code, 0);
+  EXPECT_EQ(driver.output, "");  // no point reported
+  ASSERT_EQ(test::RunCommand("cd " + test::ShellQuote(console.path().string()) + " && " +
+                             test::ShellQuote(VEXIL_CONSOLE) + " pts.txt 3 </dev/null").exit_code,
+            0);
+  ExpectReadBack(engine.File("pts_nav.wpt"), points);
+  ExpectReadBack(console.File("pts_nav.wpt"), points);
+}
+INSTANTIATE_TEST_SUITE_P(Separators, GpsBabelCoordLineTest, testing::Values(", ", "\t", " "),
+                         [](const auto& info) {
+                           return std::string(info.param == ", " ? "CommaBlank" : info.param == "\t" ? "Tab" : "Blank");
+                         });
 
 }  // namespace
 }  // namespace vexil

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/lk8000_reader_rules.h"
 #include "support/recording_channel.h"
+#include "support/test_files.h"
 
 namespace vexil {
 namespace {
@@ -88,8 +91,9 @@ TEST(TxtToLK8000, CutsTheCommentTo499Bytes) {
   for (int i = 0; i < 124; ++i) shch += "shch";
   EXPECT_EQ(RunOp5("P\r\n1 2\r\n" + std::string(200, '\xF9') + "\r\n"),
             std::string(kHeader) + head + shch + "shc\r\n");
-  EXPECT_EQ(RunOp5("P\r\n1 2\r\n" + std::string(499, 'c') + "  \r\n"),
-            std::string(kHeader) + head + std::string(499, 'c') + "\r\n");
+  const std::string kept = RunOp5("P\r\n1 2\r\n" + std::string(499, 'c') + "  \r\n");
+  EXPECT_EQ(kept, std::string(kHeader) + head + std::string(499, 'c') + "\r\n");
+  EXPECT_EQ(test::Lk8000DroppedLines(kept), std::vector<std::string>{});
 }
 
 TEST(TxtToLK8000, WritesEveryBlockInOrderAndDropsTitlesAndFurtherComments) {
@@ -101,8 +105,33 @@ TEST(TxtToLK8000, WritesEveryBlockInOrderAndDropsTitlesAndFurtherComments) {
 }
 
 TEST(TxtToLK8000, UsesTheNameRuleItIsGiven) {
+  // A name with blanks does not load; the engine's and the console's rules turn them into "_".
   EXPECT_EQ(RunOp5(" a b <x> \r\n1 2\r\n", BracketName),
             std::string(kHeader) + "W [ a b <x> ] A 01.000000\xBAN 02.000000\xBA" "E 27-MAR-62 00:00:00 0.000000 [ a b <x> ]\r\n");
+}
+
+// The example list through both programs: five records, each one LK8000 loads; the last
+// point, which has no comment, carries its name as the comment.
+TEST(TxtToLK8000, TheExampleListGivesFiveRecordsThatLK8000Loads) {
+  test::TempDir engine, console;
+  const std::string example = std::string(VEXIL_EXAMPLES_DIR) + "/points.txt";
+  std::filesystem::copy_file(example, engine.File("points.txt"));
+  std::filesystem::copy_file(example, console.File("points.txt"));
+  ASSERT_EQ(test::RunDriver("5 " + test::ShellQuote(engine.File("points.txt"))).exit_code, 0);
+  ASSERT_EQ(test::RunCommand("cd " + test::ShellQuote(console.path().string()) + " && " +
+                             test::ShellQuote(VEXIL_CONSOLE) + " points.txt 5 </dev/null").exit_code,
+            0);
+  for (const std::string& file : {engine.File("points_lk8.wpt"), console.File("points_lk8.wpt")}) {
+    const std::string written = test::ReadFile(file);
+    std::size_t records = 0;
+    for (std::size_t at = written.find("\r\nW "); at != std::string::npos; at = written.find("\r\nW ", at + 1))
+      ++records;
+    EXPECT_EQ(records, 5u) << file;
+    EXPECT_EQ(test::Lk8000DroppedLines(written), std::vector<std::string>{}) << file;
+    EXPECT_TRUE(written.ends_with("\r\nW Posadochnaya_ploshchadka_Kirn A 46.621200\xBAN 07.660100\xBA"
+                                  "E 27-MAR-62 00:00:00 0.000000 Posadochnaya_ploshchadka_Kirn\r\n"))
+        << file;
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/lk8000_reader_rules.h"
 #include "support/test_files.h"
 
 namespace vexil::test {
@@ -142,7 +143,11 @@ inline void CheckFiles(const BadInputCase& row, const TempDir& dir, const Folder
     const std::string out = dir.File(row.output);
     if (row.expected) {
       ASSERT_TRUE(fs::is_regular_file(out)) << out << " was not written";
-      EXPECT_TRUE(SameBytes(ReadFile(out), row.expected()));
+      const std::string written = ReadFile(out);
+      EXPECT_TRUE(SameBytes(written, row.expected()));
+      if (row.output.ends_with("_lk8.wpt")) {
+        EXPECT_EQ(Lk8000DroppedLines(written), std::vector<std::string>{}) << "LK8000 drops these";
+      }
     } else {
       EXPECT_FALSE(fs::exists(fs::symlink_status(out))) << out << " was created";
     }
