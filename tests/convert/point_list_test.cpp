@@ -74,6 +74,10 @@ const PageCase kPageCases[] = {
     {"A\r\n1 2\r\nlast comment", {"B:A|1|2", "X:last comment", "E"}},
     {"A\r\n1 2", {"B:A|1|2", "X:", "E"}},
     {"A\r\n1\t2\r\n\r\n", {"B:A|1|2", "X:", "E"}},
+    // The page shows the texts as typed, but for the separator; it reads no number.
+    {"A\r\n46.1, 7.6\r\n", {"B:A|46.1|7.6", "X:", "E"}},
+    {"A\r\n 46,1  7,6 1200\r\n", {"B:A|46,1|7,6 1200", "X:", "E"}},
+    {"A\r\n1e10 -500\r\n", {"B:A|1e10|-500", "X:", "E"}},
     {"A\r\n1 2\r\n\r\n\r\n:T1\r\n:T2", {"B:A|1|2", "X:", "E", "H:T1", "H:T2", "B:||", "X:", "E"}},
     {":T\r\n\r\n1 2\r\nc\r\n\r\n", {"H:T", "B:|1|2", "C:c", "X:", "E"}},
 };
