@@ -277,24 +277,26 @@ TEST(XCTrackToTxt, EndsWithARangeErrorWhenTheSumOverflows) {
   EXPECT_EQ(output, "X\r\n");
 }
 
-TEST(XCTrackToTxt, HeaderOnlyFileGivesAnEmptyListInTheDriver) {
+// Through convert-driver: an export without records gives an empty list; a failure is
+// printed with its line, the lines before it kept.
+struct DriverCase { std::string_view input; int exit_code; std::string_view output, written; };
+constexpr DriverCase kDriverCases[] = {
+    {"$FormatGEO\r\n\r\n", 0, "", ""},
+    {"$FormatGEO\r\nA N 1 0 0 E 2 0 0 0\r\n\r\nB N 1 0 0 E 2 0\r\n", 1,
+     "failure: Conversion error: '' is not a valid floating point value in line 4\n",
+     "A\r\n01.000000 02.000000\r\n\r\n\r\nB\r\n"},
+};
+class ExportDriverTest : public testing::TestWithParam<DriverCase> {};
+TEST_P(ExportDriverTest, PrintsTheFailureWithItsLine) {
   test::TempDir dir;
   const std::string input = dir.File("xctrack-internal.wpt");
-  test::WriteFile(input, "$FormatGEO\r\n\r\n");
+  test::WriteFile(input, GetParam().input);
   const test::RunResult run = test::RunDriver("1 " + test::ShellQuote(input));
-  EXPECT_EQ(run.exit_code, 0);
-  EXPECT_EQ(run.output, "");
-  EXPECT_EQ(test::ReadFile(dir.File("xctrack-internal.txt")), "");
+  EXPECT_EQ(run.exit_code, GetParam().exit_code);
+  EXPECT_EQ(run.output, GetParam().output);
+  EXPECT_EQ(test::ReadFile(dir.File("xctrack-internal.txt")), GetParam().written);
 }
-
-TEST(XCTrackToTxt, DriverPrintsTheFailureWithItsLine) {
-  test::TempDir dir;
-  const std::string input = dir.File("xctrack-internal.wpt");
-  test::WriteFile(input, "$FormatGEO\r\nA N 1 0 0 E 2 0 0 0\r\n\r\nB N 1 0 0 E 2 0\r\n");
-  const test::RunResult run = test::RunDriver("1 " + test::ShellQuote(input));
-  EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(run.output, "failure: Conversion error: '' is not a valid floating point value in line 4\n");
-}
+INSTANTIATE_TEST_SUITE_P(Table, ExportDriverTest, testing::ValuesIn(kDriverCases));
 
 TEST(TxtToXCTrack, DriverPrintsTheReportLineAndEndsNormally) {
   test::TempDir dir;
