@@ -116,26 +116,40 @@ class MarkFinder {
  public:
   MarkFinder(PieceText& text, std::string_view mark, bool attribute = false)
       : text_(text), mark_(mark), attribute_(attribute) {}
-  Offset Find(Offset from) {
-    if (!known_ || (found_ != kNone && found_ < from)) {
-      found_ = Search(from);
-      known_ = true;
-    }
+  // The occurrence, or kNone when there is none; with a `limit`, kNone may also mean
+  // none that starts before it.
+  Offset Find(Offset from, Offset limit = kNone) {
+    if ((found_ != kNone && found_ >= from) || exhausted_) return found_;
+    found_ = Search(std::max(from, clear_to_), limit);
     return found_;
   }
   std::size_t size() const { return mark_.size(); }
 
  private:
-  Offset Search(Offset from) {
+  // Searches from `from` on; remembers where no occurrence starts (`clear_to_`) and
+  // whether none is left (`exhausted_`).
+  Offset Search(Offset from, Offset limit) {
     for (Offset at = from;;) {
-      const std::string_view bytes = text_.From(at);
-      if (bytes.empty()) return kNone;
+      if (at >= limit) return kNone;
+      std::string_view bytes = text_.From(at);
+      if (bytes.empty()) {
+        exhausted_ = true;
+        return kNone;
+      }
+      // A limit inside the piece: the bytes where a mark that starts before it lies.
+      const bool cut = limit - at < bytes.size() && limit - at + mark_.size() - 1 < bytes.size();
+      if (cut) bytes = bytes.substr(0, static_cast<std::size_t>(limit - at) + mark_.size() - 1);
       for (std::size_t k = FindIn(bytes, 0); k != std::string_view::npos; k = FindIn(bytes, k + 1))
         if (Counts(at + k, k > 0 ? static_cast<unsigned char>(bytes[k - 1]) : -2)) return at + k;
+      if (cut) {
+        clear_to_ = limit;
+        return kNone;
+      }
       // A mark that begins in the last bytes of the piece and goes on in the next one.
       for (std::size_t k = bytes.size() - std::min(bytes.size(), mark_.size() - 1); k < bytes.size(); ++k)
         if (bytes[k] == mark_.front() && MatchesAt(at + k) && Counts(at + k, -2)) return at + k;
       at += bytes.size();
+      clear_to_ = at;
     }
   }
   // The first whole occurrence of the mark in `bytes` from `from` on.
@@ -168,25 +182,14 @@ class MarkFinder {
   std::string_view mark_;
   bool attribute_;
   Offset found_ = kNone;
-  bool known_ = false;
+  Offset clear_to_ = 0;  // no occurrence starts from the last search's start up to here
+  bool exhausted_ = false;
 };
 
 // Each line end of `text` (CR LF, CR or LF) as one blank.
 void LineEndsToBlanks(std::string& text) {
-  // Eight bytes at a time up to the first that may be a CR or an LF.
-  constexpr std::uint64_t kOnes = 0x0101010101010101u, kHighs = 0x8080808080808080u;
-  const auto has = [](std::uint64_t word, char byte) {
-    const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(byte));
-    return ((x - kOnes) & ~x & kHighs) != 0;
-  };
-  std::size_t i = 0;
-  for (std::uint64_t word; i + 8 <= text.size(); i += 8) {
-    std::memcpy(&word, text.data() + i, 8);
-    if (has(word, '\r') || has(word, '\n')) break;
-  }
-  while (i < text.size() && text[i] != '\r' && text[i] != '\n') ++i;
-  std::size_t out = i;
-  for (; i < text.size(); ++i) {
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
     if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
     if (c == '\r' || c == '\n') c = ' ';
@@ -206,30 +209,23 @@ class GpxScan {
     std::string coord_line, name, desc;
     while (CutThrough(lat_)) {
       coord_line.clear();
-      AppendUpTo(quote_, coord_line);
+      AppendUpTo(quote_, coord_line, false);
       coord_line += ' ';
       // No longitude mark left: the longitude is empty and the cursor stays.
-      if (CutThrough(lon_)) AppendUpTo(quote_, coord_line);
-      LineEndsToBlanks(coord_line);
+      if (CutThrough(lon_)) AppendUpTo(quote_, coord_line, false);
       // No name start left: the name is empty and the cursor stays.
       name.clear();
-      if (CutThrough(name_start_)) AppendUpTo(name_end_, name);
+      if (CutThrough(name_start_)) AppendUpTo(name_end_, name, true);
       // The description counts when it starts before the next point.
       desc.clear();
-      const Offset desc_at = desc_start_.Find(pos_);
       const Offset next_lat = lat_.Find(pos_);
+      const Offset desc_at = desc_start_.Find(pos_, next_lat);
       if (desc_at != kNone && (next_lat == kNone || next_lat > desc_at)) {
         CutThrough(desc_start_);
-        AppendUpTo(desc_end_, desc);
+        AppendUpTo(desc_end_, desc, true);
       }
-      LineEndsToBlanks(name);
-      DecodeXmlText(name);
       out.Put(Utf8ToAnsiText{name}, kLineEnd, Utf8ToAnsiText{coord_line}, kLineEnd);
-      if (!desc.empty()) {
-        LineEndsToBlanks(desc);
-        DecodeXmlText(desc);
-        out.Put(Utf8ToAnsiText{desc}, kLineEnd);
-      }
+      if (!desc.empty()) out.Put(Utf8ToAnsiText{desc}, kLineEnd);
       out.Write(kLineEnd);
     }
   }
@@ -242,11 +238,18 @@ class GpxScan {
     pos_ = at + mark.size();
     return true;
   }
-  // Appends the text from the cursor to the next occurrence of the mark; nothing
-  // without one.
-  void AppendUpTo(MarkFinder& mark, std::string& text) {
+  // Appends the text from the cursor to the next occurrence of the mark, each line end
+  // as one blank, and with `decode` its entities decoded; nothing without the mark.
+  void AppendUpTo(MarkFinder& mark, std::string& text, bool decode) {
     const Offset at = mark.Find(pos_);
-    if (at != kNone) text_.Append(pos_, at, text);
+    if (at == kNone) return;
+    const std::size_t start = text.size();
+    text_.Append(pos_, at, text);
+    const std::size_t size = text.size() - start;
+    if (std::memchr(text.data() + start, '\r', size) != nullptr ||
+        std::memchr(text.data() + start, '\n', size) != nullptr)
+      LineEndsToBlanks(text);
+    if (decode) DecodeXmlText(text);
   }
 
   PieceText text_;
