@@ -99,21 +99,28 @@ void cvTxtToXCTrack(LineReader& in, LineWriter& out, UserChannel& channel, NameR
 void cvXCTrackToTxt(LineReader& in, LineWriter& out) {
   std::string scratch;
   in.ReadLine(scratch);  // XCTrack's header
+  std::size_t line_number = 1;
   do {
     const std::string_view line = TrimView(in.ReadLineView(scratch));
+    ++line_number;
+    if (line.empty()) continue;  // a blank line is no record
     const char* p = line.data();
     const char* const end = p + line.size();
     // The name line goes out before the coordinates are read: a failure there keeps it.
     out.Put(Utf8ToAnsiText{CutField(p, end)}, kLineEnd);
-    const std::string_view lat_letter = CutField(p, end);
-    const double lat = InHemisphere(ReadDegMinSec(p, end), lat_letter, 's');
-    const std::string_view lon_letter = CutField(p, end);
-    const double lon = InHemisphere(ReadDegMinSec(p, end), lon_letter, 'w');
-    CutField(p, end);  // altitude
-    // The coordinate line, the comment and the empty line at once; numbers are ASCII,
-    // which the UTF-8 conversion keeps as it is.
-    out.Put(NumberText{lat, kCoordinates}, " ", NumberText{lon, kCoordinates}, kLineEnd,
-            Utf8ToAnsiText{TrimView({p, static_cast<std::size_t>(end - p)})}, kLineEnd, kLineEnd);
+    try {
+      const std::string_view lat_letter = CutField(p, end);
+      const double lat = InHemisphere(ReadDegMinSec(p, end), lat_letter, 's');
+      const std::string_view lon_letter = CutField(p, end);
+      const double lon = InHemisphere(ReadDegMinSec(p, end), lon_letter, 'w');
+      CutField(p, end);  // altitude
+      // The coordinate line, the comment and the empty line at once; numbers are ASCII,
+      // which the UTF-8 conversion keeps as it is.
+      out.Put(NumberText{lat, kCoordinates}, " ", NumberText{lon, kCoordinates}, kLineEnd,
+              Utf8ToAnsiText{TrimView({p, static_cast<std::size_t>(end - p)})}, kLineEnd, kLineEnd);
+    } catch (const ConversionError& e) {
+      throw ConversionError(e.text(), line_number);
+    }
   } while (!in.AtEnd());
 }
 

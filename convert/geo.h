@@ -5,7 +5,8 @@
 // then those of the value's size); the altitude is always 0. XCTrack's export is read
 // token by token: name, letter, degrees, minutes, seconds, letter, degrees, minutes,
 // seconds, altitude, then the rest of the line as the description; its first line is a
-// header. The letters "S" and "W" (either case) make their value negative.
+// header. The letters "S" and "W" (either case) make their value negative. A line of
+// nothing but bytes 0x00 to 0x20 is no record and is skipped.
 #pragma once
 
 #include <string>
@@ -21,7 +22,8 @@ namespace vexil {
 std::string XCTrackName(std::string_view name_line);
 
 /// Operation 1: reads XCTrack's export from `in`, writes the point list to `out`.
-/// A token that is no number ends it with ConversionError after the lines written.
+/// A token that is no number ends it with ConversionError naming the line, after the
+/// lines written.
 void cvXCTrackToTxt(LineReader& in, LineWriter& out);
 
 /// Operation 2: reads the point list from `in`, writes the GEO file to `out`; points

@@ -60,6 +60,7 @@ const char* LineReader::FindCrOrLf(const char* from, const char* to) {
 
 LineReader::LineReader(std::string_view data, LineEnds line_ends)
     : line_ends_(line_ends),
+      data_(data),
       pos_(data.data()),
       end_(data.data() + data.size()),
       eot_(FindEndOfText(pos_, end_)) {}
@@ -90,6 +91,7 @@ LineReader::~LineReader() { Close(); }
 void LineReader::Close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
+  data_ = {};
   stopped_ = true;
   pos_ = end_ = eot_;
 }
@@ -109,6 +111,26 @@ bool LineReader::Fill() {
     if (got == 0) return false;
     if (errno != EINTR) throw IoError(path_, "read failed: " + Reason(errno));
   }
+}
+
+std::size_t LineReader::ReadAt(std::uint64_t offset, char* to, std::size_t size) {
+  if (fd_ < 0) {
+    if (offset >= data_.size()) return 0;
+    const std::size_t got = std::min<std::uint64_t>(size, data_.size() - offset);
+    std::memcpy(to, data_.data() + offset, got);
+    return got;
+  }
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t got = ::pread(fd_, to + done, size - done, static_cast<off_t>(offset + done));
+    if (got > 0) {
+      done += static_cast<std::size_t>(got);
+      continue;
+    }
+    if (got == 0) break;
+    if (errno != EINTR) throw IoError(path_, "read failed: " + Reason(errno));
+  }
+  return done;
 }
 
 bool LineReader::AtEndOfBuffer() {

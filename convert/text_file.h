@@ -1,8 +1,8 @@
 // convert/text_file.h: the line reader and writer of every file the system handles.
 // Reading: a line ends at CR, an LF right after the CR belongs to the line end, and an
 // LF alone ends a line too, or stays inside it where the reader is made for that (the
-// GPX scan, the page's second pass); the byte 0x1A ends the text, and reading at the
-// end gives empty lines. Writing: every line ends with CR LF, output is buffered.
+// page's second pass); the byte 0x1A ends the text, and reading at the end gives empty
+// lines. The GPX scan reads the bytes by their place instead (ReadAt). Writing: every line ends with CR LF, output is buffered.
 // No byte-order mark is written or removed.
 #pragma once
 
@@ -10,6 +10,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -67,6 +68,10 @@ class LineReader {
   /// ends as they stand: the bytes that reading each with ReadLine and writing it with
   /// CR LF would give. Empty when the next line is not such a line; ReadLine reads it.
   std::string_view ReadCrLfLines(std::string_view stop);
+  /// Copies the bytes from byte `offset` of the input on into `to`, `size` of them or
+  /// fewer at the end, and gives how many; 0 past the end or after Close. Reads as
+  /// they stand (line ends and 0x1A included), apart from the line reading.
+  std::size_t ReadAt(std::uint64_t offset, char* to, std::size_t size);
   /// True when no byte is left or the next byte is 0x1A.
   bool AtEnd() { return stopped_ || pos_ >= eot_ ? AtEndOfBuffer() : false; }
   /// Closes the file; later reads give empty lines.
@@ -97,6 +102,7 @@ class LineReader {
   void PassLineEnd(const char* stop) { pos_ = *stop == '\r' && stop[1] == '\n' ? stop + 2 : stop + 1; }
 
   LineEnds line_ends_ = LineEnds::kCrOrLf;
+  std::string_view data_;  // the bytes of a reader from memory
   int fd_ = -1;
   std::string path_;
   FileIdentity identity_;

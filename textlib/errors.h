@@ -47,6 +47,11 @@ class ConversionError : public Error {
   explicit ConversionError(const std::string& text)
       : Error("Conversion error: '" + detail::ShownInMessage(text) + "' is not a valid floating point value"),
         text_(text) {}
+  /// The same failure in line `line` (counted from 1) of the file read.
+  ConversionError(const std::string& text, std::size_t line)
+      : Error("Conversion error: '" + detail::ShownInMessage(text) +
+              "' is not a valid floating point value in line " + std::to_string(line)),
+        text_(text) {}
   /// The text that is no number, as it was.
   const std::string& text() const { return text_; }
 

@@ -163,22 +163,35 @@ TEST(ConsoleXCTrackToTxt, ConvertsTheExport) {
   EXPECT_EQ(test::ReadFile(dir.File("xctrack-internal.txt")), kExportAsText);
 }
 
-// An empty line after the last record is read as one more record, which has no
-// numbers: the run ends with the failure report, the lines before it kept.
-TEST(ConsoleXCTrackToTxt, AnEmptyLastLineEndsTheRunWithTheFailure) {
+// Empty lines after the last record, between records or in place of every record are
+// no records: the run converts the rest and ends normally.
+TEST(ConsoleXCTrackToTxt, EmptyLinesAreSkipped) {
   test::TempDir dir;
   const std::string wpt = dir.File("xctrack-internal.wpt");
+  std::string between(kExport);
+  between.insert(between.find("\r\n") + 2, "\r\n \t\r\n");
   for (const auto& [input, written] :
-       {std::pair{std::string(kExport) + "\r\n", std::string(kExportAsText) + "\r\n"},
-        std::pair{std::string("$FormatGEO\r\n"), std::string("\r\n")}}) {
+       {std::pair{std::string(kExport) + "\r\n", std::string(kExportAsText)},
+        std::pair{std::string(kExport) + "\r\n\r\n  \r\n", std::string(kExportAsText)},
+        std::pair{between, std::string(kExportAsText)},
+        std::pair{std::string("$FormatGEO\r\n"), std::string()}}) {
     test::WriteFile(wpt, input);
     const RunOutcome run = RunConsole(wpt, "1");
-    EXPECT_EQ(run.screen,
-              kHeadScreen + BeginScreen(wpt, dir.File("xctrack-internal.txt")) +
-                  test::FailureScreen("Conversion error: '' is not a valid floating point value"));
-    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.screen, kHeadScreen + BeginScreen(wpt, dir.File("xctrack-internal.txt")) + kEndScreen);
+    EXPECT_EQ(run.exit_code, 0);
     EXPECT_EQ(test::ReadFile(dir.File("xctrack-internal.txt")), written);
   }
+}
+
+// A field that is no number ends the run with the failure, which names the line.
+TEST(ConsoleXCTrackToTxt, AFailureNamesItsLine) {
+  test::TempDir dir;
+  const std::string wpt = dir.File("xctrack-internal.wpt");
+  test::WriteFile(wpt, std::string(kExport) + "\r\nB N 1 0 0 E 2 0\r\n");
+  const RunOutcome run = RunConsole(wpt, "1");
+  EXPECT_EQ(run.screen, kHeadScreen + BeginScreen(wpt, dir.File("xctrack-internal.txt")) +
+                            test::FailureScreen("Conversion error: '' is not a valid floating point value in line 5"));
+  EXPECT_EQ(run.exit_code, 1);
 }
 
 }  // namespace

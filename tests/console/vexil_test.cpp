@@ -70,7 +70,7 @@ TEST(Vexil, ABadNumberInTheExportFailsWithExitCodeOne) {
   const test::RunResult run = RunVexil(dir.path(), "xctrack-internal.wpt 1");
   EXPECT_EQ(run.output,
             test::kHeadScreen + test::BeginScreen("xctrack-internal.wpt", "xctrack-internal.txt") +
-                test::FailureScreen("Conversion error: 'x' is not a valid floating point value"));
+                test::FailureScreen("Conversion error: 'x' is not a valid floating point value in line 2"));
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_EQ(test::ReadFile(dir.File("xctrack-internal.txt")), "A\r\n");
 }

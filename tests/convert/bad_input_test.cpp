@@ -77,9 +77,8 @@ const BadInputCase kBadInputCases[] = {
      Bytes("$FormatGEO\r\n")},
     {"EmptyListToLK8000", Input("pts.txt", ""), "pts.txt", "5", 0, "", "pts_lk8.wpt",
      Bytes(std::string(kLk8000Header))},
-    // An empty export reads one empty point line: its name is written, its numbers fail.
-    {"EmptyXCTrackExport", Input("x.wpt", ""), "x.wpt", "1", 1,
-     "failure: Conversion error: '' is not a valid floating point value\n", "x.txt", Bytes("\r\n")},
+    // An empty export holds no record: an empty list.
+    {"EmptyXCTrackExport", Input("x.wpt", ""), "x.wpt", "1", 0, "", "x.txt", Bytes("")},
     {"EmptyGpx", Input("x.gpx", ""), "x.gpx", "15", 0, "", "x_nav.txt", Bytes("")},
     {"EndOfTextFirstInList", Input("pts.txt", "\x1A" + std::string(kOnePoint)), "pts.txt", "3", 0, "",
      "pts_nav.wpt", Bytes(std::string(kOziHeader))},
@@ -129,7 +128,7 @@ const BadInputCase kBadInputCases[] = {
     // The message names the whole number field, its NUL as "\0".
     {"NulInAnXCTrackNumber",
      Input("x.wpt", std::string("$FormatGEO\r\nPeak    N 46") + '\0' + "x 7 24.44    E 007 39 15.56   0  d\r\n"), "x.wpt",
-     "1", 1, "failure: Conversion error: '46\\0x' is not a valid floating point value\n", "x.txt", Bytes("Peak\r\n")},
+     "1", 1, "failure: Conversion error: '46\\0x' is not a valid floating point value in line 2\n", "x.txt", Bytes("Peak\r\n")},
     // Гора №5 <Ю>: the code page 866 bytes of the name, shown in UTF-8.
     {"CyrillicNameWithUnreadableCoordinates", Input("pts.txt", "\xC3\xEE\xF0\xE0 \xB9" "5 <\xDE>\r\nabc def\r\n"),
      "pts.txt", "2", 0, "error coordenades:  \xD0\x93\xD0\xBE\xD1\x80\xD0\xB0 \xE2\x84\x96" "5 <\xD0\xAE>\r\n",

@@ -221,18 +221,50 @@ TEST(XCTrackToTxt, DropsTheFirstLineEvenWhenItIsAPoint) {
             "B\r\n03.000000 04.000000\r\n\r\n\r\n");
 }
 
+// A line of nothing but bytes 0x00 to 0x20 is no record: it is skipped wherever it
+// stands, and an export without a record gives an empty list.
+constexpr std::string_view kPointA = "A\r\n01.000000 02.000000\r\n\r\n\r\n";
+constexpr std::string_view kPointB = "B\r\n03.000000 04.000000\r\nb\r\n\r\n";
+struct BlankLineCase { std::string_view name, input, text; };
+const BlankLineCase kBlankLineCases[] = {
+    {"HeaderOnly", "$FormatGEO\r\n", ""},
+    {"HeaderWithoutLineEnd", "$FormatGEO", ""},
+    {"Empty", "", ""},
+    {"OneTrailingEmptyLine", "$FormatGEO\r\nA N 1 0 0 E 2 0 0 0\r\n\r\n", kPointA},
+    {"TrailingBlankLines", "$FormatGEO\nA N 1 0 0 E 2 0 0 0\n \n\t\n\r\n", kPointA},
+    {"BlankLinesBetweenRecords",
+     "$FormatGEO\r\n\r\nA N 1 0 0 E 2 0 0 0\r\n  \r\n\t\x01\x1F\r\n\r\rB N 3 0 0 E 4 0 0 0 b\r\n",
+     "A\r\n01.000000 02.000000\r\n\r\n\r\nB\r\n03.000000 04.000000\r\nb\r\n\r\n"},
+    {"ControlBytesOnly", std::string_view("h\r\n\0\x01 \x1F\x20\r\nB N 3 0 0 E 4 0 0 0 b\r\n", 33),
+     kPointB},
+    {"EmptyLinesAtTheEndOfText", "h\r\nB N 3 0 0 E 4 0 0 0 b\r\n\r\n\x1A" "C N x", kPointB},
+};
+class ExportBlankLineTest : public testing::TestWithParam<BlankLineCase> {};
+TEST_P(ExportBlankLineTest, SkipsTheLineAndConverts) {
+  EXPECT_EQ(RunOp1(GetParam().input), GetParam().text);
+}
+INSTANTIATE_TEST_SUITE_P(Table, ExportBlankLineTest, testing::ValuesIn(kBlankLineCases),
+                         [](const testing::TestParamInfo<BlankLineCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
 // The lines written before the failure stay: the points before it and the name line of
-// the failing line.
-struct FailureCase { std::string_view input, written, text; };
+// the failing line. The message names the field and the line of the export, counted
+// from its header, blank lines included.
+struct FailureCase { std::string_view input, written, text, message; };
 constexpr FailureCase kFailureCases[] = {
-    {"$FormatGEO\r\n", "\r\n", ""},
-    {"$FormatGEO\r\nA N 1 0 0 E 2 0 0 0\r\n\r\n", "A\r\n01.000000 02.000000\r\n\r\n\r\n\r\n", ""},
     {"h\r\nA N 1 0 0 E 2 0 0 0\r\nB N 1,5 0 0 E 2 0 0 0\r\n",
-     "A\r\n01.000000 02.000000\r\n\r\n\r\nB\r\n", "1,5"},
-    {"h\r\nShort N 1 2 3 E 4\r\n", "Short\r\n", ""},
+     "A\r\n01.000000 02.000000\r\n\r\n\r\nB\r\n", "1,5",
+     "Conversion error: '1,5' is not a valid floating point value in line 3"},
+    {"h\r\nShort N 1 2 3 E 4\r\n", "Short\r\n", "",
+     "Conversion error: '' is not a valid floating point value in line 2"},
+    {"h\n\n \r\n\r\rA N 1 0 0 E 2 0 0 0\nZ N 1 0 0 E x 0 0 0\n\n", "A\r\n01.000000 02.000000\r\n\r\n\r\nZ\r\n",
+     "x", "Conversion error: 'x' is not a valid floating point value in line 7"},
+    // 0x7F is more than a blank: the line is a record without numbers
+    {"h\r\n \x7F\t\r\n", "\x7F\r\n", "", "Conversion error: '' is not a valid floating point value in line 2"},
 };
 class ExportFailureTest : public testing::TestWithParam<FailureCase> {};
-TEST_P(ExportFailureTest, EndsWithAConversionError) {
+TEST_P(ExportFailureTest, EndsWithAConversionErrorNamingTheLine) {
   LineReader in(GetParam().input);
   std::string output;
   LineWriter out(&output);
@@ -241,6 +273,7 @@ TEST_P(ExportFailureTest, EndsWithAConversionError) {
     FAIL() << "no error";
   } catch (const ConversionError& e) {
     EXPECT_EQ(e.text(), GetParam().text);
+    EXPECT_EQ(e.what(), GetParam().message);
   }
   EXPECT_EQ(output, GetParam().written);
 }
@@ -254,15 +287,26 @@ TEST(XCTrackToTxt, EndsWithARangeErrorWhenTheSumOverflows) {
   EXPECT_EQ(output, "X\r\n");
 }
 
-TEST(XCTrackToTxt, HeaderOnlyFileFailsInTheDriverAfterOneEmptyLine) {
+// Through convert-driver: an export without records gives an empty list; a failure is
+// printed with its line, the lines before it kept.
+struct DriverCase { std::string_view input; int exit_code; std::string_view output, written; };
+constexpr DriverCase kDriverCases[] = {
+    {"$FormatGEO\r\n\r\n", 0, "", ""},
+    {"$FormatGEO\r\nA N 1 0 0 E 2 0 0 0\r\n\r\nB N 1 0 0 E 2 0\r\n", 1,
+     "failure: Conversion error: '' is not a valid floating point value in line 4\n",
+     "A\r\n01.000000 02.000000\r\n\r\n\r\nB\r\n"},
+};
+class ExportDriverTest : public testing::TestWithParam<DriverCase> {};
+TEST_P(ExportDriverTest, PrintsTheFailureWithItsLine) {
   test::TempDir dir;
   const std::string input = dir.File("xctrack-internal.wpt");
-  test::WriteFile(input, "$FormatGEO\r\n");
+  test::WriteFile(input, GetParam().input);
   const test::RunResult run = test::RunDriver("1 " + test::ShellQuote(input));
-  EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(run.output, "failure: Conversion error: '' is not a valid floating point value\n");
-  EXPECT_EQ(test::ReadFile(dir.File("xctrack-internal.txt")), "\r\n");
+  EXPECT_EQ(run.exit_code, GetParam().exit_code);
+  EXPECT_EQ(run.output, GetParam().output);
+  EXPECT_EQ(test::ReadFile(dir.File("xctrack-internal.txt")), GetParam().written);
 }
+INSTANTIATE_TEST_SUITE_P(Table, ExportDriverTest, testing::ValuesIn(kDriverCases));
 
 TEST(TxtToXCTrack, DriverPrintsTheReportLineAndEndsNormally) {
   test::TempDir dir;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "convert/convert_file.h"
 #include "support/recording_channel.h"
 #include "support/test_files.h"
@@ -10,11 +13,23 @@
 namespace vexil {
 namespace {
 
+std::string RunScan(std::string_view input, std::size_t piece_size) {
+  LineReader in(input, LineEnds::kCrOnly);
+  std::string output;
+  LineWriter out(&output);
+  ScanGpx(in, out, piece_size);
+  return output;
+}
+
+// Operation 15's output; reading the input in pieces of a few bytes gives the same, so
+// marks, line ends and entities that straddle two pieces are found.
 std::string RunOp15(std::string_view input) {
   LineReader in(input, LineEnds::kCrOnly);
   std::string output;
   LineWriter out(&output);
   cvNavitelGpxToTxt(in, out);
+  for (const std::size_t piece_size : {1, 2, 3, 4, 5, 6, 7, 8, 13})
+    EXPECT_EQ(RunScan(input, piece_size), output) << "pieces of " << piece_size << " bytes";
   return output;
 }
 
@@ -27,9 +42,10 @@ const GpxCase kGpxCases[] = {
     {"DescriptionOnlyOnTheSecondPoint",
      "<wpt lat=\"1\" lon=\"2\"><name>A</name></wpt><wpt lat=\"3\" lon=\"4\"><name>B</name><desc>b</desc></wpt>",
      "A\r\n1 2\r\n\r\nB\r\n3 4\r\nb\r\n\r\n"},
+    // the file is one text: a name and description on the lines after the mark count
     {"PointSplitOverLines",
      "<wpt lat=\"1\" lon=\"2\">\r\n<name>A</name>\r\n<desc>a</desc>\r\n</wpt>\r\n",
-     "\r\n1 2\r\n\r\n"},
+     "A\r\n1 2\r\na\r\n\r\n"},
     {"LatitudeWithoutClosingQuote", "<wpt lat=\"55.1 lon=\"37.2\"><name>N</name></wpt>",
      "N\r\n55.1 lon= 37.2\r\n\r\n"},
     {"NoNameStartTakesTheNextPoint",
@@ -38,20 +54,40 @@ const GpxCase kGpxCases[] = {
     {"LongitudeFirstTakesTheNextPoint",
      "<wpt lon=\"2\" lat=\"1\"><name>A</name></wpt><wpt lat=\"3\" lon=\"4\"><name>B</name></wpt>",
      "B\r\n1 4\r\n\r\n"},
+    // minlat=" and the like end longer attribute names: no marks
     {"Bounds", "<metadata>\r\n<bounds minlat=\"55.1\" minlon=\"37.1\" maxlat=\"56.2\" maxlon=\"38.2\"/>\r\n</metadata>\r\n",
-     "\r\n55.1 37.1\r\n\r\n\r\n56.2 38.2\r\n\r\n"},
-    // bounds on the line of the first point: that point's name start is the first one
-    // found, so the maximum corner is cut away and the point gets the minimum corner
+     ""},
     {"BoundsOnTheLineOfThePoints",
      "<metadata><bounds minlat=\"1\" minlon=\"2\" maxlat=\"3\" maxlon=\"4\"/></metadata>\n"
      "<wpt lat=\"5\" lon=\"6\"><name>A</name><desc>a</desc></wpt>\n",
-     "A\r\n1 2\r\na\r\n\r\n"},
-    {"EntitiesAndCdataStay", "<wpt lat=\"1\" lon=\"2\"><name>A &amp; B</name><desc><![CDATA[x<y]]></desc></wpt>",
-     "A &amp; B\r\n1 2\r\n<![CDATA[x<y]]>\r\n\r\n"},
+     "A\r\n5 6\r\na\r\n\r\n"},
+    {"MarkAfterANameByteIsNone",
+     "<p xlat=\"1\" Zlat=\"1\" 9lat=\"1\" _lat=\"1\" -lat=\"1\" .lat=\"1\" geo:lat=\"1\"/>"
+     "<wpt lat=\"5\" xlon=\"0\" a.lon=\"0\" lon=\"6\"><name>A</name></wpt>",
+     "A\r\n5 6\r\n\r\n"},
+    // a blank, tab, line end, quote, "<" or a byte of 0x80 and more before the mark
+    {"MarkAfterOtherBytesCounts",
+     "lat=\"1\"\tlon=\"2\"\nlat=\"3\"\rlon=\"4\"\"lat=\"5\"<lon=\"6\"\xD0\xAFlat=\"7\"/lon=\"8\"",
+     "\r\n1 2\r\n\r\n\r\n3 4\r\n\r\n\r\n5 6\r\n\r\n\r\n7 8\r\n\r\n"},
+    {"EntitiesDecodedCdataStays",
+     "<wpt lat=\"1\" lon=\"2\"><name>A &amp; B</name><desc><![CDATA[x<y]]></desc></wpt>",
+     "A & B\r\n1 2\r\n<![CDATA[x<y]]>\r\n\r\n"},
+    {"EntitiesInOnePass",
+     "<wpt lat=\"1\" lon=\"2\"><name>&lt;&gt;&quot;&apos;&amp;&amp;lt;&amp;#65;</name>"
+     "<desc>&#65;&#x42;&#x43;&#067;&#x41F;&#1071;&#x20AC;</desc></wpt>",
+     "<>\"'&&lt;&#65;\r\n1 2\r\nABCC\xCF\xDF\x88\r\n\r\n"},
+    {"OtherAmpersandsStay", "<wpt lat=\"1\" lon=\"2\"><name>&AMP; &amp &nbsp; & &#; &#0;</name></wpt>",
+     "&AMP; &amp &nbsp; & &#; &#0;\r\n1 2\r\n\r\n"},
+    {"CoordinatesKeepTheirEntities", "<wpt lat=\"&#49;\" lon=\"2&amp;\"><name>A</name></wpt>",
+     "A\r\n&#49; 2&amp;\r\n\r\n"},
     {"EmptyDescriptionGivesNoCommentLine", "<wpt lat=\"1\" lon=\"2\"><name>A</name><desc></desc></wpt>",
      "A\r\n1 2\r\n\r\n"},
+    // each line end is one blank, so a text over several lines becomes one line
     {"DescriptionOverTheLineEnd", "<wpt lat=\"1\" lon=\"2\"><name>A</name><desc>first\r\nsecond</desc></wpt>",
-     "A\r\n1 2\r\n\r\n"},
+     "A\r\n1 2\r\nfirst second\r\n\r\n"},
+    {"EveryLineEndIsOneBlank",
+     "<wpt lat=\"1\r\n\" lon=\"\n2\"><name>\r\n\r\nA\rB\n\nC\r\n</name><desc>\n</desc></wpt>",
+     "  A B  C \r\n1   2\r\n \r\n\r\n"},
     {"DescriptionBeforeTheNameIsNotTaken", "<wpt lat=\"1\" lon=\"2\"><desc>d</desc><name>A</name></wpt>",
      "A\r\n1 2\r\n\r\n"},
     {"SingleQuotesAndCapitalsAreNotFound", "<wpt lat='1' lon='2'><name>A</name></wpt>\r\n<wpt LAT=\"1\" LON=\"2\">",
@@ -87,6 +123,31 @@ TEST_P(GpxScanTest, WritesThePointBlocks) { EXPECT_EQ(RunOp15(GetParam().input),
 INSTANTIATE_TEST_SUITE_P(Table, GpxScanTest, testing::ValuesIn(kGpxCases),
                          [](const testing::TestParamInfo<GpxCase>& info) { return std::string(info.param.name); });
 
+struct DecodeCase { std::string_view text, decoded; };
+constexpr DecodeCase kDecodeCases[] = {
+    {"", ""},
+    {"no entity", "no entity"},
+    {"&amp;&lt;&gt;&quot;&apos;", "&<>\"'"},
+    {"&amp;amp; &amp;#65; &#38;lt;", "&amp; &#65; &lt;"},  // one pass
+    {"&#65;&#x42;&#x4a;&#x4A;&#0067;&#x0000044;", "ABJJCD"},
+    {"&#1;&#x7F;&#x80;&#x7FF;&#x800;&#xFFFF;", "\x01\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF"},
+    {"&#xD7FF;&#xE000;&#x10000;&#x10FFFF;&#1114111;",
+     "\xED\x9F\xBF\xEE\x80\x80\xF0\x90\x80\x80\xF4\x8F\xBF\xBF\xF4\x8F\xBF\xBF"},
+    // no reference: zero, surrogates, beyond the range, no digits, no ";", "X", signs
+    {"&#0;&#x0;&#xD800;&#55296;&#xDFFF;&#x110000;&#1114112;&#99999999999999999999;",
+     "&#0;&#x0;&#xD800;&#55296;&#xDFFF;&#x110000;&#1114112;&#99999999999999999999;"},
+    {"&#;&#x;&#X41;&#65 &#x4G;&#-1;&#+1;&# 65;", "&#;&#x;&#X41;&#65 &#x4G;&#-1;&#+1;&# 65;"},
+    {"&AMP;&amp&nbsp;&&;&#&#x&", "&AMP;&amp&nbsp;&&;&#&#x&"},
+    {"&&amp;&&#65;", "&&&A"},
+};
+class DecodeXmlTextTest : public testing::TestWithParam<DecodeCase> {};
+TEST_P(DecodeXmlTextTest, DecodesTheEntitiesAndReferences) {
+  std::string text(GetParam().text);
+  DecodeXmlText(text);
+  EXPECT_EQ(text, GetParam().decoded);
+}
+INSTANTIATE_TEST_SUITE_P(Table, DecodeXmlTextTest, testing::ValuesIn(kDecodeCases));
+
 // `count` waypoints from `first` on, each ended by an LF, and the blocks they give.
 void AddPoints(int first, int count, std::string& input, std::string& expected) {
   for (int i = first; i < first + count; ++i) {
@@ -121,6 +182,105 @@ TEST(NavitelGpxToTxt, ReadsLinesLongerThanTheReadBufferFromAFile) {
   test::RecordingChannel channel;
   ConvertFile(kNavitelGpxToTxt, dir.File("long.gpx"), HtmOptions{}, channel);
   EXPECT_TRUE(test::ReadFile(dir.File("long_nav.txt")) == expected);
+}
+
+// The same three points in the layouts GPX writers use: each gives this list.
+constexpr std::string_view kThreePoints =
+    "Ridge north\r\n46.123456 7.654321\r\nTakeoff west, landing by the river\r\n\r\n"
+    "\xC3\xEE\xF0\xE0\r\n-33.5 -70.25\r\n\r\n"  // Гора
+    "Mont \"Blanc\" & Co's\r\n45.832 6.865\r\nGlacier <steep>\r\n\r\n";
+
+// The points pretty-printed, one element a line, each line ended by `end`, with
+// `metadata` after the gpx start tag and `desc` as the first point's description.
+std::string PrettyPrinted(std::string_view end, std::string_view metadata = "",
+                          std::string_view desc = "Takeoff west, landing by the river") {
+  std::string gpx;
+  for (const std::string_view line :
+       {std::string_view("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"),
+        std::string_view("<gpx version=\"1.1\" creator=\"GPSBabel - https://www.gpsbabel.org\" "
+                         "xmlns=\"http://www.topografix.com/GPX/1/1\">"),
+        metadata, std::string_view("  <wpt lat=\"46.123456\" lon=\"7.654321\">"),
+        std::string_view("    <name>Ridge north</name>"), std::string_view("    <desc>"), desc,
+        std::string_view("</desc>"), std::string_view("  </wpt>"),
+        std::string_view("  <wpt lat=\"-33.5\" lon=\"-70.25\">"),
+        std::string_view("    <name>\xD0\x93\xD0\xBE\xD1\x80\xD0\xB0</name>"), std::string_view("  </wpt>"),
+        std::string_view("  <wpt lat=\"45.832\" lon=\"6.865\">"),
+        std::string_view("    <name>Mont &quot;Blanc&quot; &amp; Co&apos;s</name>"),
+        std::string_view("    <desc>Glacier &lt;steep&gt;</desc>"), std::string_view("  </wpt>"),
+        std::string_view("</gpx>")}) {
+    if (line.empty()) continue;
+    gpx += line;
+    // the description's start tag, text and end tag stand on one line
+    if (line != "    <desc>" && line != desc) gpx += end;
+  }
+  return gpx;
+}
+
+constexpr std::string_view kBounds =
+    "  <metadata>\r\n    <bounds minlat=\"-33.500000000\" minlon=\"-70.250000000\" maxlat=\"46.123456000\" "
+    "maxlon=\"7.654321000\"/>\r\n  </metadata>";
+
+struct LayoutCase {
+  std::string_view name;
+  std::string gpx;
+  friend void PrintTo(const LayoutCase& layout, std::ostream* os) { *os << layout.name; }
+};
+std::vector<LayoutCase> LayoutCases() {
+  std::string bounds_lf(kBounds);
+  bounds_lf.erase(std::remove(bounds_lf.begin(), bounds_lf.end(), '\r'), bounds_lf.end());
+  return {
+      {"CrLf", PrettyPrinted("\r\n")},
+      {"Lf", PrettyPrinted("\n")},
+      {"Cr", PrettyPrinted("\r")},
+      {"OneLine", PrettyPrinted("")},
+      {"BoundsCrLf", PrettyPrinted("\r\n", kBounds)},
+      {"BoundsLf", PrettyPrinted("\n", bounds_lf)},
+      {"BoundsOnOneLine", PrettyPrinted("", bounds_lf)},
+      {"DescriptionOverThreeLinesCrLf", PrettyPrinted("\r\n", "", "Takeoff west,\r\nlanding by\r\nthe river")},
+      {"DescriptionOverThreeLinesLf", PrettyPrinted("\n", "", "Takeoff west,\nlanding by\nthe river")},
+      // every text written with references
+      {"Entities",
+       "<gpx><wpt lat=\"46.123456\" lon=\"7.654321\"><name>Ridge&#32;north</name>"
+       "<desc>Takeoff west&#x2C; landing by the river</desc></wpt>\r\n"
+       "<wpt lat=\"-33.5\" lon=\"-70.25\"><name>&#x413;&#1086;&#x440;&#x0430;</name></wpt>\r\n"
+       "<wpt lat=\"45.832\" lon=\"6.865\"><name>Mont &#34;Blanc&#x22; &#38; Co&#39;s</name>"
+       "<desc>Glacier &#60;steep&#x3E;</desc></wpt></gpx>\r\n"},
+  };
+}
+class GpxLayoutTest : public testing::TestWithParam<LayoutCase> {};
+TEST_P(GpxLayoutTest, GivesTheSameList) { EXPECT_TRUE(RunOp15(GetParam().gpx) == kThreePoints); }
+INSTANTIATE_TEST_SUITE_P(Table, GpxLayoutTest, testing::ValuesIn(LayoutCases()),
+                         [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+
+// A description over several lines, an empty one among them, becomes one comment line,
+// so operation 2 on the list keeps every point.
+TEST(NavitelGpxToTxt, AMultiLineDescriptionKeepsEveryPointOfTheNextOperation) {
+  test::TempDir dir;
+  test::WriteFile(dir.File("w.gpx"), PrettyPrinted("\n", "", "Takeoff west,\n\nlanding by\r\n  the river"));
+  test::RecordingChannel channel;
+  ConvertFile(kNavitelGpxToTxt, dir.File("w.gpx"), HtmOptions{}, channel);
+  ConvertFile(kTxtToXCTrack, dir.File("w_nav.txt"), HtmOptions{}, channel);
+  EXPECT_EQ(channel.text, "");
+  EXPECT_EQ(test::ReadFile(dir.File("w_nav.wpt")),
+            "$FormatGEO\r\n"
+            "Ridge_north    N 46 7 24.44    E 007 39 15.56   0  Takeoff west,  landing by   the river\r\n"
+            "\xD0\x93\xD0\xBE\xD1\x80\xD0\xB0    S 33 30 00.00    W 070 15 00.00   0  \r\n"
+            "Mont_\"Blanc\"_&_Co's    N 45 49 55.20    E 006 51 54.00   0  Glacier <steep>\r\n");
+}
+
+// A file of one line far longer than a piece: every point, in little memory.
+TEST(NavitelGpxToTxt, ReadsAOneLineFileOfManyPieces) {
+  std::string input = "<gpx>", expected;
+  for (int i = 0; i < 20000; ++i) {
+    const std::string n = std::to_string(i);
+    input += "<wpt lat=\"" + n + "\" lon=\"-" + n + "\"><name>N&amp;" + n + "</name><desc>D\n" + n + "</desc></wpt>";
+    expected += "N&" + n + "\r\n" + n + " -" + n + "\r\nD " + n + "\r\n\r\n";
+  }
+  test::TempDir dir;
+  test::WriteFile(dir.File("one.gpx"), input + "</gpx>");
+  test::RecordingChannel channel;
+  ConvertFile(kNavitelGpxToTxt, dir.File("one.gpx"), HtmOptions{}, channel);
+  EXPECT_TRUE(test::ReadFile(dir.File("one_nav.txt")) == expected);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -412,6 +413,31 @@ TEST(LineWriter, RefusesToCreateTheInputFileUnderAnotherName) {
   EXPECT_THROW(LineWriter::Create(dir.File("other.txt"), in->identity()), IoError);
   EXPECT_THROW(LineWriter::Create(dir.File("./alps.txt"), in->identity()), IoError);
   EXPECT_EQ(test::ReadFile(path), "keep\r\n");
+}
+
+// Reading by place gives the bytes as they stand, line ends and 0x1A included, from
+// memory and from a file alike, whatever the line reading has taken.
+TEST(LineReaderReadAt, GivesTheBytesAtTheirPlace) {
+  const std::string bytes = std::string("ab\r\ncd\x1A" "ef\n", 10);
+  test::TempDir dir;
+  test::WriteFile(dir.File("f"), bytes);
+  LineReader memory(bytes);
+  std::unique_ptr<LineReader> file = LineReader::Open(dir.File("f"));
+  ASSERT_TRUE(file);
+  for (LineReader* in : {&memory, file.get()}) {
+    std::string line;
+    in->ReadLine(line);
+    char to[16] = {};
+    EXPECT_EQ(in->ReadAt(0, to, sizeof to), bytes.size());
+    EXPECT_EQ(std::string(to, bytes.size()), bytes);
+    EXPECT_EQ(in->ReadAt(5, to, 3), 3u);
+    EXPECT_EQ(std::string(to, 3), "d\x1A" "e");
+    EXPECT_EQ(in->ReadAt(8, to, 8), 2u);
+    EXPECT_EQ(in->ReadAt(10, to, 8), 0u);
+    EXPECT_EQ(in->ReadAt(1000, to, 8), 0u);
+    in->Close();
+    EXPECT_EQ(in->ReadAt(0, to, 8), 0u);
+  }
 }
 
 }  // namespace
