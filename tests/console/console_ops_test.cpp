@@ -73,8 +73,7 @@ TEST(ConsoleXCTrack, DegreesOutOfRangeEndTheRun) {
   EXPECT_EQ(run.screen, kHeadScreen + BeginScreen(pts, dir.File("pts.wpt")) +
                             test::FailureScreen("Range check error: whole degrees of 1e+10 out of the integer range"));
   EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(test::ReadFile(dir.File("pts.wpt")),
-            "$FormatGEO\r\nFine    N 46 0 00.00    E 007 0 00.00   0  \r\n");
+  EXPECT_FALSE(std::filesystem::exists(dir.File("pts.wpt"))) << "a failed run leaves no file";
 }
 
 TEST(ConsoleLK8000, OnlyTrimsTheNameAndTransliterates) {
@@ -162,16 +161,14 @@ TEST(ConsoleXCTrackToTxt, ConvertsTheExport) {
 TEST(ConsoleXCTrackToTxt, AnEmptyLastLineEndsTheRunWithTheFailure) {
   test::TempDir dir;
   const std::string wpt = dir.File("xctrack-internal.wpt");
-  for (const auto& [input, written] :
-       {std::pair{std::string(kExport) + "\r\n", std::string(kExportAsText) + "\r\n"},
-        std::pair{std::string("$FormatGEO\r\n"), std::string("\r\n")}}) {
+  for (const std::string& input : {std::string(kExport) + "\r\n", std::string("$FormatGEO\r\n")}) {
     test::WriteFile(wpt, input);
     const RunOutcome run = RunConsole(wpt, "1");
     EXPECT_EQ(run.screen,
               kHeadScreen + BeginScreen(wpt, dir.File("xctrack-internal.txt")) +
                   test::FailureScreen("Conversion error: '' is not a valid floating point value"));
     EXPECT_EQ(run.exit_code, 1);
-    EXPECT_EQ(test::ReadFile(dir.File("xctrack-internal.txt")), written);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("xctrack-internal.txt"))) << "a failed run leaves no list";
   }
 }
 

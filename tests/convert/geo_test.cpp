@@ -251,7 +251,7 @@ TEST(XCTrackToTxt, HeaderOnlyFileFailsInTheDriverAfterOneEmptyLine) {
   const test::RunResult run = test::RunDriver("1 " + test::ShellQuote(input));
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_EQ(run.output, "failure: Conversion error: '' is not a valid floating point value\n");
-  EXPECT_EQ(test::ReadFile(dir.File("xctrack-internal.txt")), "\r\n");
+  EXPECT_FALSE(std::filesystem::exists(dir.File("xctrack-internal.txt"))) << "a failed run leaves no list";
 }
 
 TEST(TxtToXCTrack, DriverPrintsTheReportLineAndEndsNormally) {
