@@ -234,8 +234,9 @@ std::unique_ptr<LineWriter> LineWriter::Create(const std::string& path, const Fi
   // is non-blocking, so that a pipe without a reader fails at once instead of hanging.
   const int existing = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (existing < 0 && errno != ENOENT) throw IoError(path, "cannot create file: " + Reason(errno));
+  const bool replacing = existing >= 0;
   mode_t mode = 0666;
-  if (existing >= 0) {
+  if (replacing) {
     if (::fstat(existing, &st) != 0) {
       const int error = errno;
       ::close(existing);
@@ -252,8 +253,11 @@ std::unique_ptr<LineWriter> LineWriter::Create(const std::string& path, const Fi
   std::string target = LinkTarget(path);
   auto [fd, temporary] = CreateTemporary(FolderOf(target), mode);
   if (fd < 0) throw IoError(path, "cannot create file: " + Reason(errno));
-  // The kernel takes the umask off a new file's mode; an existing file's bits are its own.
-  if (existing >= 0 && ::fchmod(fd, mode) != 0) {
+  // The kernel takes the umask off a new file's mode. An existing file keeps its bits
+  // and its owner where the user may give it (EPERM: it becomes the user's own); the
+  // owner first, as a change of owner clears set-id bits.
+  if (replacing && ((::fchown(fd, st.st_uid, st.st_gid) != 0 && errno != EPERM) ||
+                    ::fchmod(fd, mode) != 0)) {
     const int error = errno;
     ::close(fd);
     ::unlink(temporary.c_str());

@@ -7,6 +7,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
+
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -447,6 +449,23 @@ TEST(LineWriter, ReplacesAnExistingFileOnlyAtCloseAndKeepsItsMode) {
   EXPECT_EQ(test::ReadFile(path), std::string(100'000, 'n') + "\r\n");
   EXPECT_EQ(Mode(path), 0640u);
   EXPECT_EQ(Names(dir), std::set<std::string>{"out.txt"});
+}
+
+TEST(LineWriter, KeepsTheOwnerOfAnExistingFile) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root gives a file to another user";
+  test::TempDir dir;
+  const std::string path = dir.File("out.txt");
+  test::WriteFile(path, "old");
+  ASSERT_EQ(::chown(path.c_str(), 4321, 4322), 0);
+  fs::permissions(path, fs::perms(04750));  // after the owner: a change of owner clears it
+  auto out = LineWriter::Create(path);
+  out->WriteLine("new");
+  out->Close();
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 4321u);
+  EXPECT_EQ(st.st_gid, 4322u);
+  EXPECT_EQ(st.st_mode & 07777, 04750u) << "the set-id bit stays";
 }
 
 // A new file gets what creating it gives: 0666 less the umask.
