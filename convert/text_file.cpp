@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -48,10 +49,11 @@ std::string FolderOf(const std::string& path) {
 // exist); a chain too long for the system ends where it is cut.
 std::string LinkTarget(std::string path) {
   constexpr int kMostLinks = 40;
-  std::string target(4096, '\0');
+  std::string target;
   for (int hop = 0; hop < kMostLinks; ++hop) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+    target.resize(PATH_MAX);
     const ssize_t size = ::readlink(path.c_str(), target.data(), target.size());
     if (size <= 0 || static_cast<std::size_t>(size) == target.size()) break;
     const std::string_view link(target.data(), static_cast<std::size_t>(size));
