@@ -75,7 +75,8 @@ void ConvertFile(int op, const std::string& source_file_name, const HtmOptions& 
     return;
   }
   // Both files close on every way out: the reader and the writer close themselves
-  // when a failure unwinds past them, and the output keeps what was written.
+  // when a failure unwinds past them, and the writer then removes what it wrote, so
+  // the output takes its name only from a run that ends without failure.
   std::unique_ptr<LineWriter> out = LineWriter::Create(out_name, in->identity());
   FilterNames filters;
   FindOperation(op)->convert({*in, *out, channel, source_file_name, options, filters});

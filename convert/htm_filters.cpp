@@ -182,6 +182,11 @@ void FilterSecondPass(const std::string& htm_name, const FilterNames& filters, U
     channel.ShowMessage(NoFileMessage() + Utf8ToAnsi(temporary));
     return;
   }
+  // The first pass's page goes on every way out: a page that fails leaves nothing.
+  struct RemoveOnExit {
+    const std::string& path;
+    ~RemoveOnExit() { ::unlink(path.c_str()); }
+  } remove_temporary{temporary};
   std::unique_ptr<LineWriter> out = LineWriter::Create(htm_name, input);
   HtmLine button(*out);
   std::string line;
@@ -201,7 +206,6 @@ void FilterSecondPass(const std::string& htm_name, const FilterNames& filters, U
   } while (!in->AtEnd());
   in->Close();
   out->Close();
-  ::unlink(temporary.c_str());  // a temporary file that stays is harmless
 }
 
 }  // namespace vexil

@@ -67,9 +67,9 @@ std::string FilterButton(std::string_view word);
 
 /// The second pass: copies `htm_name` + "$" to `htm_name` with every marker line
 /// replaced by the word buttons, then deletes the temporary file. A temporary file that
-/// cannot be opened is reported on `channel`; a page that cannot be created, or that
-/// would be the file `input` (the list the page was made of), throws IoError and leaves
-/// the temporary file.
+/// cannot be opened is reported on `channel`; a page that cannot be created or written,
+/// or that would be the file `input` (the list the page was made of), throws IoError,
+/// keeps the earlier page and deletes the temporary file too.
 void FilterSecondPass(const std::string& htm_name, const FilterNames& filters, UserChannel& channel,
                       const FileIdentity& input = {});
 

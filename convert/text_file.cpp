@@ -7,11 +7,14 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <random>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -35,6 +38,45 @@ const char* FindEndOfText(const char* begin, const char* end) {
 std::string Reason(int error) { return std::strerror(error); }
 
 FileIdentity IdentityOf(const struct stat& st) { return {st.st_dev, st.st_ino, true}; }
+
+// The folder part of `path` with its last "/", or "" for a bare name.
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The file that `path` names at the end of its chain of symbolic links (which need not
+// exist); a chain too long for the system ends where it is cut.
+std::string LinkTarget(std::string path) {
+  constexpr int kMostLinks = 40;
+  std::string target;
+  for (int hop = 0; hop < kMostLinks; ++hop) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+    target.resize(PATH_MAX);
+    const ssize_t size = ::readlink(path.c_str(), target.data(), target.size());
+    if (size <= 0 || static_cast<std::size_t>(size) == target.size()) break;
+    const std::string_view link(target.data(), static_cast<std::size_t>(size));
+    path = link.front() == '/' ? std::string(link) : FolderOf(path) + std::string(link);
+  }
+  return path;
+}
+
+// Creates a new file of a unique name in `folder` with `mode` less the umask; gives its
+// descriptor and name, or a descriptor below 0 and errno set.
+std::pair<int, std::string> CreateTemporary(const std::string& folder, mode_t mode) {
+  std::random_device random;
+  constexpr int kAttempts = 100;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    char name[32];
+    std::snprintf(name, sizeof name, ".vexil-%08x%08x", static_cast<unsigned>(random()),
+                  static_cast<unsigned>(random()));
+    std::string path = folder + name;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0 || errno != EEXIST) return {fd, std::move(path)};
+  }
+  return {-1, {}};
+}
 
 }  // namespace
 
@@ -200,30 +242,73 @@ std::string_view LineReader::ReadCrLfLines(std::string_view stop) {
 
 LineWriter::LineWriter(std::string* target) : target_(target) {}
 
-LineWriter::LineWriter(int fd, std::string path)
-    : fd_(fd), path_(std::move(path)), buffer_(new char[kBufferSize]) {}
+LineWriter::LineWriter(int fd, std::string path, std::string temporary, std::string target)
+    : fd_(fd),
+      path_(std::move(path)),
+      temporary_(std::move(temporary)),
+      final_(std::move(target)),
+      buffer_(new char[kBufferSize]) {}
 
 std::unique_ptr<LineWriter> LineWriter::Create(const std::string& path, const FileIdentity& refused) {
   struct stat st {};
   if (refused.valid && ::stat(path.c_str(), &st) == 0 && st.st_dev == refused.device &&
       st.st_ino == refused.inode)
     throw IoError(path, "cannot create file: it is the input file");
-  // Non-blocking open: a pipe without a reader fails at once instead of hanging.
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
+  // An existing file must open for writing, as it would be written in place; the open
+  // is non-blocking, so that a pipe without a reader fails at once instead of hanging.
+  const int existing = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (existing < 0 && errno != ENOENT) throw IoError(path, "cannot create file: " + Reason(errno));
+  const bool replacing = existing >= 0;
+  mode_t mode = 0666;
+  if (replacing) {
+    if (::fstat(existing, &st) != 0) {
+      const int error = errno;
+      ::close(existing);
+      throw IoError(path, "cannot create file: " + Reason(error));
+    }
+    if (!S_ISREG(st.st_mode)) {
+      // A device or a pipe is never replaced: its node stays and takes the bytes.
+      ::fcntl(existing, F_SETFL, ::fcntl(existing, F_GETFL) & ~O_NONBLOCK);
+      return std::unique_ptr<LineWriter>(new LineWriter(existing, path, {}, {}));
+    }
+    ::close(existing);
+    mode = st.st_mode & 07777;
+  }
+  std::string target = LinkTarget(path);
+  auto [fd, temporary] = CreateTemporary(FolderOf(target), mode);
   if (fd < 0) throw IoError(path, "cannot create file: " + Reason(errno));
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  return std::unique_ptr<LineWriter>(new LineWriter(fd, path));
+  // The kernel takes the umask off a new file's mode. An existing file keeps its bits
+  // and its owner where the user may give it (EPERM: it becomes the user's own); the
+  // owner first, as a change of owner clears set-id bits.
+  if (replacing && ((::fchown(fd, st.st_uid, st.st_gid) != 0 && errno != EPERM) ||
+                    ::fchmod(fd, mode) != 0)) {
+    const int error = errno;
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    throw IoError(path, "cannot create file: " + Reason(error));
+  }
+  return std::unique_ptr<LineWriter>(
+      new LineWriter(fd, path, std::move(temporary), std::move(target)));
 }
 
 LineWriter::~LineWriter() {
-  if (fd_ >= 0) {
-    try {
-      Flush();
-    } catch (const IoError&) {
-      // Closing after a failure: the first failure is the one reported.
-    }
-    ::close(fd_);
+  if (fd_ < 0) return;
+  if (!temporary_.empty()) {
+    Abandon();
+    return;
   }
+  try {
+    Flush();
+  } catch (const IoError&) {
+    // Closing after a failure: the first failure is the one reported.
+  }
+  ::close(fd_);
+}
+
+void LineWriter::Abandon() {
+  if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  temporary_.clear();
 }
 
 void LineWriter::Write(std::string_view bytes) {
@@ -284,16 +369,24 @@ void LineWriter::Flush() {
 
 void LineWriter::Close() {
   if (fd_ < 0) return;
-  const int fd = fd_;
   try {
     Flush();
   } catch (...) {
-    fd_ = -1;
-    ::close(fd);
+    Abandon();
     throw;
   }
-  fd_ = -1;
-  if (::close(fd) != 0) throw IoError(path_, "close failed: " + Reason(errno));
+  if (::close(std::exchange(fd_, -1)) != 0) {
+    const int error = errno;
+    Abandon();
+    throw IoError(path_, "close failed: " + Reason(error));
+  }
+  if (temporary_.empty()) return;
+  if (::rename(temporary_.c_str(), final_.c_str()) != 0) {
+    const int error = errno;
+    Abandon();
+    throw IoError(path_, "rename failed: " + Reason(error));
+  }
+  temporary_.clear();
 }
 
 }  // namespace vexil

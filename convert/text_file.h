@@ -1,8 +1,10 @@
 // convert/text_file.h: the line reader and writer of every file the system handles.
 // Reading: a line ends at CR, an LF right after the CR belongs to the line end, and an
 // LF alone ends a line too, or stays inside it where the reader is made for that (the
-// page's second pass); the byte 0x1A ends the text, and reading at the end gives empty
-// lines. The GPX scan reads the bytes by their place instead (ReadAt). Writing: every line ends with CR LF, output is buffered.
+// GPX scan reads the bytes by their place instead, ReadAt); the byte 0x1A ends the text,
+// and reading at the end gives empty lines. Writing: every line ends with CR LF, output
+// is buffered, and a file goes under a temporary name in its folder until Close renames
+// it onto its own name, so a run that fails leaves an earlier file of that name as it was.
 // No byte-order mark is written or removed.
 #pragma once
 
@@ -160,11 +162,16 @@ class LineWriter {
  public:
   /// Appends to `*target`.
   explicit LineWriter(std::string* target);
-  /// Creates (or empties) `path`; throws IoError when it cannot. A `path` that names
-  /// the file `refused` (the input of the same run) is refused before it is touched.
+  /// Starts the file `path`: a new temporary file beside it (beside the target of a
+  /// symbolic link) that Close renames onto it; an existing file keeps its permission
+  /// bits, a new one gets 0666 less the umask. An existing file that is no regular file
+  /// (a device, a pipe with a reader) is written in place. Throws IoError naming `path`
+  /// when it cannot be created; a `path` that names the file `refused` (the input of the
+  /// same run) is refused before anything is made.
   static std::unique_ptr<LineWriter> Create(const std::string& path,
                                             const FileIdentity& refused = {});
-  /// Closes quietly when Close was not called (after a failure).
+  /// Without a successful Close (after a failure): removes the temporary file, so the
+  /// file of the name stays as it was; a file written in place keeps what was written.
   ~LineWriter();
   LineWriter(const LineWriter&) = delete;
   LineWriter& operator=(const LineWriter&) = delete;
@@ -182,7 +189,8 @@ class LineWriter {
     (room.Add(parts), ...);
     room.Commit();
   }
-  /// Flushes and closes; throws IoError on failure.
+  /// Flushes, closes and renames the temporary file onto the name; on failure removes it
+  /// and throws IoError naming the file.
   void Close();
 
   static constexpr std::size_t kBufferSize = 1 << 16;
@@ -228,8 +236,10 @@ class LineWriter {
     else return std::string_view(part).size();
   }
 
-  LineWriter(int fd, std::string path);
+  LineWriter(int fd, std::string path, std::string temporary, std::string target);
   void Flush();
+  // Closes the file and removes the temporary file.
+  void Abandon();
   // A room of `size` bytes that the buffer cannot hold behind what it holds: the
   // buffer flushed, or `spill_`.
   char* MakeRoom(std::size_t size);
@@ -244,7 +254,9 @@ class LineWriter {
   [[noreturn]] static void Overrun(std::ptrdiff_t written, std::ptrdiff_t room);
 
   int fd_ = -1;
-  std::string path_;
+  std::string path_;       // the name asked for, in messages
+  std::string temporary_;  // the file written, renamed onto `final_`; empty when in place
+  std::string final_;      // `path_`, or the end of its chain of symbolic links
   std::string* target_ = nullptr;
   std::unique_ptr<char[]> buffer_;  // of a file: kBufferSize bytes, `used_` of them filled
   std::size_t used_ = 0;

@@ -56,6 +56,8 @@ std::string SecondPass(const std::string& first_pass, const vexil::FilterNames& 
   std::ifstream page(htm_name, std::ios::binary);
   if (!page) Fail("the second pass wrote no page");
   if (std::filesystem::exists(htm_name + "$")) Fail("the second pass left its temporary file");
+  for (const auto& entry : std::filesystem::directory_iterator(vexil::fuzz::ScratchFolder()))
+    if (entry.path() != htm_name) Fail("a writer left a temporary file");
   const std::string bytes((std::istreambuf_iterator<char>(page)), std::istreambuf_iterator<char>());
   vexil::fuzz::CheckLineEnds(bytes, "a line of the final page does not end with CR LF",
                              vexil::fuzz::LineBytes::kNoCrOrLf);

@@ -1,6 +1,7 @@
 // Hostile inputs through the console program vexil, one row each, with what the user
 // gets on the console and in the files. Nothing crashes or hangs, the failures name
-// their file or text, and no file that was there before the run changes.
+// their file or text, no file that was there before the run changes, and a failed run
+// leaves no output of its own.
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ const BadInputCase kConsoleCases[] = {
      [](const TempDir& dir) { std::filesystem::create_symlink("/proc/self/mem", dir.File("mem.txt")); },
      "mem.txt", "3", 1,
      Begin("{IN}", "{DIR}/mem_nav.wpt") + FailureScreen("I/O error: {IN}: read failed: Input/output error"),
-     "mem_nav.wpt", Bytes(std::string(kOziHeader))},
+     "mem_nav.wpt", nullptr},
     {"FileNameOf10000Bytes", nullptr, std::string(10000, 'n') + ".txt", "3", 0, NotFileScreen("{IN}"), "",
      nullptr},
     {"OutputNameIsAFolder",
@@ -102,13 +103,29 @@ const BadInputCase kConsoleCases[] = {
      Input("x.wpt", std::string("$FormatGEO\r\nPeak    N 46") + '\0' + "x 7 24.44    E 007 39 15.56   0  d\r\n"), "x.wpt",
      "1", 1,
      Begin("{IN}", "{DIR}/x.txt") + FailureScreen("Conversion error: '46\\0x' is not a valid floating point value in line 2"),
-     "x.txt", Bytes("Peak\r\n")},
+     "x.txt", nullptr},
     // Гора №5 <Ю>: the code page 866 bytes of the name, shown in UTF-8.
     {"CyrillicNameWithUnreadableCoordinates", Input("pts.txt", "\xC3\xEE\xF0\xE0 \xB9" "5 <\xDE>\r\nabc def\r\n"),
      "pts.txt", "2", 0,
      Begin("{IN}", "{DIR}/pts.wpt") + "error coordenades:  \xD0\x93\xD0\xBE\xD1\x80\xD0\xB0 \xE2\x84\x96" "5 <\xD0\xAE>\r\n" +
          kEndScreen,
      "pts.wpt", Bytes("$FormatGEO\r\n")},
+    // Failures with an earlier good output of the name: it stays as it was.
+    // A full disk: the file may grow to 8 KiB, the output needs more.
+    {"FullDiskKeepsTheEarlierOutput", InputBeside("pts.txt", Times(kOnePoint, 2000), "pts_nav.wpt"),
+     "pts.txt", "3", 1,
+     Begin("{IN}", "{DIR}/pts_nav.wpt") + FailureScreen("I/O error: {DIR}/pts_nav.wpt: write failed: File too large"),
+     "", nullptr, 8192},
+    {"FullDiskKeepsTheEarlierPage", InputBeside("pts.txt", Times(kOnePoint, 2000), "pts.htm"), "pts.txt", "4", 1,
+     Begin("{IN}", "{DIR}/pts.htm") + FailureScreen("I/O error: {DIR}/pts.htm: write failed: File too large"), "",
+     nullptr, 8192},
+    // An OziExplorer file read as an XCTrack export: the list of the same name stays.
+    {"OziFileAsExportKeepsTheList",
+     InputBeside("x.wpt", std::string(kOziHeader) + "-1,Ridge,46.1,7.6, , 0, 1, 3, 0, 65535,c, 0, 0, 0.00000, -777\r\n",
+                 "x.txt"),
+     "x.wpt", "1", 1,
+     Begin("{IN}", "{DIR}/x.txt") + FailureScreen("Conversion error: '' is not a valid floating point value"), "",
+     nullptr},
 };
 
 class ConsoleBadInputTest : public testing::TestWithParam<BadInputCase> {};
@@ -119,7 +136,7 @@ TEST_P(ConsoleBadInputTest, TellsTheUserAndChangesNoInput) {
   if (row.make) row.make(dir);
   const FolderSnapshot before = SnapshotFolder(dir.path());
   const std::string in = dir.File(row.input);
-  const RunResult run = RunCommand(ShellQuote(VEXIL_CONSOLE) + " " + ShellQuote(in) + " " + row.args);
+  const RunResult run = RunCommand(UnderLimit(row, ShellQuote(VEXIL_CONSOLE) + " " + ShellQuote(in) + " " + row.args));
   EXPECT_EQ(run.exit_code, row.exit_code);
   EXPECT_TRUE(SameBytes(run.output, kHeadScreen + ReplaceText(ReplaceText(Shown(row), "{IN}", in), "{DIR}",
                                                              dir.path().string())));

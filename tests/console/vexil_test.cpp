@@ -72,7 +72,7 @@ TEST(Vexil, ABadNumberInTheExportFailsWithExitCodeOne) {
             test::kHeadScreen + test::BeginScreen("xctrack-internal.wpt", "xctrack-internal.txt") +
                 test::FailureScreen("Conversion error: 'x' is not a valid floating point value in line 2"));
   EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(test::ReadFile(dir.File("xctrack-internal.txt")), "A\r\n");
+  EXPECT_FALSE(std::filesystem::exists(dir.File("xctrack-internal.txt"))) << "a failed run leaves no list";
 }
 
 TEST(Vexil, OutputNamingTheInputFailsWithExitCodeOne) {

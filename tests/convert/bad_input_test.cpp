@@ -1,6 +1,7 @@
 // Hostile inputs through the whole program (convert-driver runs the window's engine):
 // one row per input, with what the user gets. Nothing crashes or hangs, the expected
-// failures name their file or text, and no file that was there before the run changes.
+// failures name their file or text, no file that was there before the run changes, and
+// a failed run leaves no output of its own.
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -48,8 +49,7 @@ const BadInputCase kBadInputCases[] = {
     // /proc/self/mem opens, as root too, but reading at offset 0 fails.
     {"InputThatCannotBeRead",
      [](const TempDir& dir) { std::filesystem::create_symlink("/proc/self/mem", dir.File("mem.txt")); }, "mem.txt",
-     "3", 1, "failure: I/O error: {IN}: read failed: Input/output error\n", "mem_nav.wpt",
-     Bytes(std::string(kOziHeader))},
+     "3", 1, "failure: I/O error: {IN}: read failed: Input/output error\n", "mem_nav.wpt", nullptr},
     {"FileNameOf10000Bytes", nullptr, std::string(10000, 'n') + ".txt", "3", 0,
      "message: " + std::string(kNoFileUtf8) + "{IN}\n", "", nullptr},
     {"OutputNameIsAFolder",
@@ -128,11 +128,36 @@ const BadInputCase kBadInputCases[] = {
     // The message names the whole number field, its NUL as "\0".
     {"NulInAnXCTrackNumber",
      Input("x.wpt", std::string("$FormatGEO\r\nPeak    N 46") + '\0' + "x 7 24.44    E 007 39 15.56   0  d\r\n"), "x.wpt",
-     "1", 1, "failure: Conversion error: '46\\0x' is not a valid floating point value in line 2\n", "x.txt", Bytes("Peak\r\n")},
+     "1", 1, "failure: Conversion error: '46\\0x' is not a valid floating point value in line 2\n", "x.txt", nullptr},
     // Гора №5 <Ю>: the code page 866 bytes of the name, shown in UTF-8.
     {"CyrillicNameWithUnreadableCoordinates", Input("pts.txt", "\xC3\xEE\xF0\xE0 \xB9" "5 <\xDE>\r\nabc def\r\n"),
      "pts.txt", "2", 0, "error coordenades:  \xD0\x93\xD0\xBE\xD1\x80\xD0\xB0 \xE2\x84\x96" "5 <\xD0\xAE>\r\n",
      "pts.wpt", Bytes("$FormatGEO\r\n")},
+    // Failures of every kind with an earlier good output of the name: it stays as it was.
+    // A full disk: the file may grow to 8 KiB, the output needs more.
+    {"FullDiskKeepsTheEarlierOutput", InputBeside("pts.txt", Times(kOnePoint, 2000), "pts_nav.wpt"),
+     "pts.txt", "3", 1, "failure: I/O error: {DIR}/pts_nav.wpt: write failed: File too large\n", "",
+     nullptr, 8192},
+    // An OziExplorer file read as an XCTrack export: the list of the same name stays.
+    {"OziFileAsExportKeepsTheList",
+     InputBeside("x.wpt", std::string(kOziHeader) + "-1,Ridge,46.1,7.6, , 0, 1, 3, 0, 65535,c, 0, 0, 0.00000, -777\r\n",
+                 "x.txt"),
+     "x.wpt", "1", 1, "failure: Conversion error: '' is not a valid floating point value\n", "", nullptr},
+    {"FilterWord501KeepsTheEarlierPage", InputBeside("pts.txt", PointWithWords(501), "pts.htm"), "pts.txt",
+     "4 cFI=1", 1, "failure: Range check error: more than 500 filter words\n", "", nullptr},
+    // The first pass's page fits in 8 KiB, the page with its 500 buttons does not.
+    {"FullDiskInTheSecondPassKeepsTheEarlierPage",
+     InputBeside("pts.txt", PointWithWords(500), "pts.htm"),
+     "pts.txt", "4 cFI=1", 1, "failure: I/O error: {DIR}/pts.htm: write failed: File too large\n", "",
+     nullptr, 8192},
+    // The second pass cannot create the page: the first pass's page goes too.
+    {"PageThatCannotBeCreatedInTheSecondPass",
+     [](const TempDir& dir) {
+       Write(dir, "pts.txt", kOnePoint);
+       std::filesystem::create_directory(dir.File("pts.htm"));
+     },
+     "pts.txt", "4 cFI=1", 1, "failure: I/O error: {DIR}/pts.htm: cannot create file: Is a directory\n", "",
+     nullptr},
 };
 
 class BadInputTest : public testing::TestWithParam<BadInputCase> {};
@@ -143,10 +168,9 @@ TEST_P(BadInputTest, TellsTheUserAndChangesNoInput) {
   if (row.make) row.make(dir);
   const FolderSnapshot before = SnapshotFolder(dir.path());
   const std::string in = dir.File(row.input);
-  const RunResult run = RunDriver(row.args.substr(0, row.args.find(' ')) + " " + ShellQuote(in) +
-                                  (row.args.find(' ') == std::string::npos
-                                       ? std::string()
-                                       : row.args.substr(row.args.find(' '))));
+  const RunResult run = RunCommand(UnderLimit(
+      row, ShellQuote(VEXIL_DRIVER) + " " + row.args.substr(0, row.args.find(' ')) + " " + ShellQuote(in) +
+               (row.args.find(' ') == std::string::npos ? std::string() : row.args.substr(row.args.find(' ')))));
   EXPECT_EQ(run.exit_code, row.exit_code);
   EXPECT_TRUE(SameBytes(run.output, ReplaceText(ReplaceText(Shown(row), "{IN}", in), "{DIR}", dir.path().string())));
   ExpectUnchanged(before, SnapshotFolder(dir.path()));

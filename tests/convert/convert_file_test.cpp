@@ -31,6 +31,46 @@ TEST(ConvertFile, WritesTheNavitelFileBesideTheInput) {
                 "0.00000, -777\r\n");
 }
 
+// A run that succeeds replaces an earlier output in both programs: an existing file
+// keeps its permission bits, a link stays and its target gets the bytes, and nothing
+// else is left in the folders. The filter page replaces its page the same way.
+struct ReplaceCase { std::string_view name, command, output; bool linked; };
+constexpr ReplaceCase kReplaceCases[] = {
+    {"DriverFile", "driver 3", "pts_nav.wpt", false},
+    {"DriverLink", "driver 3", "pts_nav.wpt", true},
+    {"DriverFilterPage", "driver 4 cFI=1", "pts.htm", false},
+    {"DriverFilterPageLink", "driver 4 cFI=1", "pts.htm", true},
+    {"ConsoleFile", "console 3", "pts_nav.wpt", false},
+    {"ConsoleLink", "console 3", "pts_nav.wpt", true},
+};
+class ReplaceTest : public testing::TestWithParam<ReplaceCase> {};
+TEST_P(ReplaceTest, KeepsTheModeAndTheLink) {
+  namespace fs = std::filesystem;
+  const ReplaceCase& c = GetParam();
+  test::TempDir dir;
+  fs::create_directory(dir.File("kept"));
+  WriteFile(dir.File("pts.txt"), "Ridge <N>\r\n46.1 7.6\r\n");
+  const std::string target = c.linked ? dir.File("kept/" + std::string(c.output)) : dir.File(c.output);
+  WriteFile(target, "earlier\r\n");
+  fs::permissions(target, fs::perms(0640));
+  if (c.linked) fs::create_symlink("kept/" + std::string(c.output), dir.File(c.output));
+  const std::string input = ShellQuote(dir.File("pts.txt"));
+  const std::string_view op = c.command.substr(c.command.find(' ') + 1);
+  const auto run = c.command.starts_with("driver")
+                       ? RunDriver(std::string(op.substr(0, 1)) + " " + input + std::string(op.substr(1)))
+                       : test::RunCommand(ShellQuote(VEXIL_CONSOLE) + " " + input + " " + std::string(op));
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  const std::string bytes = ReadFile(target);
+  EXPECT_TRUE(bytes.starts_with(c.output == "pts.htm" ? "<html>" : "OziExplorer")) << bytes;
+  EXPECT_EQ(fs::status(target).permissions(), fs::perms(0640));
+  EXPECT_EQ(fs::is_symlink(dir.File(c.output)), c.linked);
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : fs::recursive_directory_iterator(dir.path())) ++files;
+  EXPECT_EQ(files, 3u + (c.linked ? 1u : 0u));  // the list, the output (and its link), "kept"
+}
+INSTANTIATE_TEST_SUITE_P(Table, ReplaceTest, testing::ValuesIn(kReplaceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ConvertFile, MissingInputIsReportedAndTouchesNothing) {
   test::TempDir dir;
   WriteFile(dir.File("pts_nav.wpt"), "keep");

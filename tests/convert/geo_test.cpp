@@ -288,13 +288,12 @@ TEST(XCTrackToTxt, EndsWithARangeErrorWhenTheSumOverflows) {
 }
 
 // Through convert-driver: an export without records gives an empty list; a failure is
-// printed with its line, the lines before it kept.
+// printed with its line and leaves no list.
 struct DriverCase { std::string_view input; int exit_code; std::string_view output, written; };
 constexpr DriverCase kDriverCases[] = {
     {"$FormatGEO\r\n\r\n", 0, "", ""},
     {"$FormatGEO\r\nA N 1 0 0 E 2 0 0 0\r\n\r\nB N 1 0 0 E 2 0\r\n", 1,
-     "failure: Conversion error: '' is not a valid floating point value in line 4\n",
-     "A\r\n01.000000 02.000000\r\n\r\n\r\nB\r\n"},
+     "failure: Conversion error: '' is not a valid floating point value in line 4\n", ""},
 };
 class ExportDriverTest : public testing::TestWithParam<DriverCase> {};
 TEST_P(ExportDriverTest, PrintsTheFailureWithItsLine) {
@@ -304,7 +303,11 @@ TEST_P(ExportDriverTest, PrintsTheFailureWithItsLine) {
   const test::RunResult run = test::RunDriver("1 " + test::ShellQuote(input));
   EXPECT_EQ(run.exit_code, GetParam().exit_code);
   EXPECT_EQ(run.output, GetParam().output);
-  EXPECT_EQ(test::ReadFile(dir.File("xctrack-internal.txt")), GetParam().written);
+  if (GetParam().exit_code == 0) {
+    EXPECT_EQ(test::ReadFile(dir.File("xctrack-internal.txt")), GetParam().written);
+  } else {
+    EXPECT_FALSE(std::filesystem::exists(dir.File("xctrack-internal.txt"))) << "a failed run leaves no list";
+  }
 }
 INSTANTIATE_TEST_SUITE_P(Table, ExportDriverTest, testing::ValuesIn(kDriverCases));
 

@@ -295,7 +295,7 @@ TEST(FilterSecondPass, NeverWritesThePageOverTheList) {
     EXPECT_EQ(e.path(), temp.File("p.htm"));
   }
   EXPECT_EQ(test::ReadFile(temp.File("p.htm")), list);
-  EXPECT_NE(test::ReadFile(temp.File("p.htm$")).find("<div class=\"filterDiv N\">"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(temp.File("p.htm$")));
 }
 
 TEST(FilterNames, KeepsLongWordsWhole) {
@@ -353,7 +353,7 @@ TEST(DriverOption, ReportsAPageThatCannotBeCreated) {
   const test::RunResult run = test::RunDriver("4 " + test::ShellQuote(temp.File("p.txt")) + " cFI=1");
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_EQ(run.output, "failure: I/O error: " + temp.File("p.htm") + ": cannot create file: Is a directory\n");
-  EXPECT_TRUE(std::filesystem::exists(temp.File("p.htm$")));
+  EXPECT_FALSE(std::filesystem::exists(temp.File("p.htm$")));
 }
 
 }  // namespace

@@ -1,15 +1,20 @@
 // Line rules of the reader and writer: CR, CR LF, an LF alone by each rule, 0x1A, reads
-// at the end.
+// at the end; the writer's file that takes its name only on a successful close.
 #include "convert/text_file.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
+
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <set>
 #include <vector>
 
 #include "support/test_files.h"
@@ -438,6 +443,161 @@ TEST(LineReaderReadAt, GivesTheBytesAtTheirPlace) {
     in->Close();
     EXPECT_EQ(in->ReadAt(0, to, 8), 0u);
   }
+namespace fs = std::filesystem;
+
+// The names in `dir`.
+std::set<std::string> Names(const test::TempDir& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir.path())) names.insert(entry.path().filename().string());
+  return names;
+}
+
+// The permission bits of `path` (of its target, for a link).
+unsigned Mode(const std::string& path) { return static_cast<unsigned>(fs::status(path).permissions()); }
+
+// `path` with `bytes` and the permission bits `mode`.
+void WriteWithMode(const std::string& path, std::string_view bytes, unsigned mode) {
+  test::WriteFile(path, bytes);
+  fs::permissions(path, fs::perms(mode));
+}
+
+TEST(LineWriter, ReplacesAnExistingFileOnlyAtCloseAndKeepsItsMode) {
+  test::TempDir dir;
+  const std::string path = dir.File("out.txt");
+  WriteWithMode(path, "old", 0640);
+  auto out = LineWriter::Create(path);
+  out->WriteLine(std::string(100'000, 'n'));  // past the buffer: bytes reach the disk
+  EXPECT_EQ(test::ReadFile(path), "old");
+  EXPECT_EQ(Names(dir).size(), 2u) << "the new bytes go to a file of their own";
+  out->Close();
+  EXPECT_EQ(test::ReadFile(path), std::string(100'000, 'n') + "\r\n");
+  EXPECT_EQ(Mode(path), 0640u);
+  EXPECT_EQ(Names(dir), std::set<std::string>{"out.txt"});
+}
+
+TEST(LineWriter, KeepsTheOwnerOfAnExistingFile) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root gives a file to another user";
+  test::TempDir dir;
+  const std::string path = dir.File("out.txt");
+  test::WriteFile(path, "old");
+  ASSERT_EQ(::chown(path.c_str(), 4321, 4322), 0);
+  fs::permissions(path, fs::perms(04750));  // after the owner: a change of owner clears it
+  auto out = LineWriter::Create(path);
+  out->WriteLine("new");
+  out->Close();
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 4321u);
+  EXPECT_EQ(st.st_gid, 4322u);
+  EXPECT_EQ(st.st_mode & 07777, 04750u) << "the set-id bit stays";
+}
+
+// A new file gets what creating it gives: 0666 less the umask.
+class NewFileModeTest : public testing::TestWithParam<unsigned> {};
+TEST_P(NewFileModeTest, IsTheUsualModeLessTheUmask) {
+  test::TempDir dir;
+  const mode_t saved = ::umask(GetParam());
+  auto out = LineWriter::Create(dir.File("new.txt"));
+  out->WriteLine("x");
+  out->Close();
+  ::umask(saved);
+  EXPECT_EQ(Mode(dir.File("new.txt")), 0666u & ~GetParam());
+}
+INSTANTIATE_TEST_SUITE_P(Table, NewFileModeTest, testing::Values(0022u, 0027u, 0077u, 0000u));
+
+// An output name that is a symbolic link: its target takes the bytes, the link stays.
+struct LinkCase { std::string_view name; std::vector<std::pair<std::string_view, std::string_view>> links;
+                  std::string_view target; bool target_exists; };
+const LinkCase kLinkCases[] = {
+    {"ToAFileInAnotherFolder", {{"out.txt", "sub/target.txt"}}, "sub/target.txt", true},
+    {"ThroughTwoLinks", {{"out.txt", "sub/link.txt"}, {"sub/link.txt", "target.txt"}}, "sub/target.txt", true},
+    {"ToAFileNotYetThere", {{"out.txt", "sub/target.txt"}}, "sub/target.txt", false},
+};
+class LinkedOutputTest : public testing::TestWithParam<LinkCase> {};
+TEST_P(LinkedOutputTest, ReplacesTheTargetAndKeepsTheLink) {
+  test::TempDir dir;
+  fs::create_directory(dir.File("sub"));
+  const std::string target = dir.File(GetParam().target);
+  if (GetParam().target_exists) WriteWithMode(target, "old", 0600);
+  for (const auto& [link, to] : GetParam().links) fs::create_symlink(to, dir.File(link));
+  auto out = LineWriter::Create(dir.File("out.txt"));
+  out->WriteLine("new");
+  out->Close();
+  for (const auto& [link, to] : GetParam().links) {
+    ASSERT_TRUE(fs::is_symlink(dir.File(link))) << link;
+    EXPECT_EQ(fs::read_symlink(dir.File(link)).string(), to);
+  }
+  EXPECT_EQ(test::ReadFile(target), "new\r\n");
+  if (GetParam().target_exists) {
+    EXPECT_EQ(Mode(target), 0600u);
+  }
+  EXPECT_EQ(Names(dir).size(), 2u);  // sub and out.txt
+  std::size_t in_sub = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.File("sub"))) ++in_sub;
+  EXPECT_EQ(in_sub, GetParam().links.size());  // the target and its links, nothing else
+}
+INSTANTIATE_TEST_SUITE_P(Table, LinkedOutputTest, testing::ValuesIn(kLinkCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LineWriter, WithoutCloseLeavesTheFolderAsItWas) {
+  test::TempDir dir;
+  WriteWithMode(dir.File("old.txt"), "old", 0640);
+  for (const std::string name : {"old.txt", "new.txt"}) {
+    auto out = LineWriter::Create(dir.File(name));
+    out->WriteLine(std::string(200'000, 'n'));
+  }
+  EXPECT_EQ(test::ReadFile(dir.File("old.txt")), "old");
+  EXPECT_EQ(Mode(dir.File("old.txt")), 0640u);
+  EXPECT_EQ(Names(dir), std::set<std::string>{"old.txt"});
+}
+
+// A write that fails (here: past a file-size limit, as on a full disk) removes the new
+// bytes and names the output, not the file written.
+TEST(LineWriter, AFailedWriteKeepsTheEarlierFileAndNamesTheOutput) {
+  test::TempDir dir;
+  const std::string path = dir.File("out.txt");
+  WriteWithMode(path, "old", 0640);
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto saved_signal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limited = saved;
+  limited.rlim_cur = 4096;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+  std::string what;
+  try {
+    auto out = LineWriter::Create(path);
+    out->WriteLine(std::string(100'000, 'n'));
+    out->Close();
+  } catch (const IoError& e) {
+    what = e.what();
+  }
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, saved_signal);
+  EXPECT_EQ(what, "I/O error: " + path + ": write failed: File too large");
+  EXPECT_EQ(test::ReadFile(path), "old");
+  EXPECT_EQ(Names(dir), std::set<std::string>{"out.txt"});
+}
+
+// A device reached through a link is written in place: the node stays what it is.
+TEST(LineWriter, WritesADeviceInPlace) {
+  test::TempDir dir;
+  fs::create_symlink("/dev/null", dir.File("null.txt"));
+  fs::create_symlink("/dev/full", dir.File("full.txt"));
+  auto out = LineWriter::Create(dir.File("null.txt"));
+  out->WriteLine("gone");
+  out->Close();
+  try {
+    auto full = LineWriter::Create(dir.File("full.txt"));
+    full->WriteLine("no room");
+    full->Close();
+    ADD_FAILURE() << "/dev/full took the line";
+  } catch (const IoError& e) {
+    EXPECT_STREQ(e.what(), ("I/O error: " + dir.File("full.txt") + ": write failed: No space left on device").c_str());
+  }
+  for (const char* device : {"/dev/null", "/dev/full"}) EXPECT_TRUE(fs::is_character_file(device)) << device;
+  EXPECT_TRUE(fs::is_symlink(dir.File("null.txt")));
+  EXPECT_TRUE(fs::is_symlink(dir.File("full.txt")));
+  EXPECT_EQ(Names(dir), (std::set<std::string>{"full.txt", "null.txt"}));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // tests/support/bad_input.h: what the tables of bad inputs share: the hostile files,
-// a snapshot of a folder's files to prove that no input changes, and a comparison of
-// large outputs that shows only where they differ.
+// a snapshot of a folder's files to prove that no input or earlier output changes, the
+// limit of a full disk, and a comparison of large outputs that shows only where they
+// differ.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <tuple>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -56,9 +58,10 @@ inline std::string ReplaceText(std::string text, std::string_view from, const st
   return text;
 }
 
-/// The size and a hash of the bytes of every regular file below a folder (links and
-/// other kinds left out); the files may be 100 MB.
-using FolderSnapshot = std::map<std::string, std::pair<std::uintmax_t, std::uint64_t>>;
+/// The size, a hash of the bytes and the permission bits of every regular file below a
+/// folder (links and other kinds left out); the files may be 100 MB.
+using FolderSnapshot =
+    std::map<std::string, std::tuple<std::uintmax_t, std::uint64_t, std::filesystem::perms>>;
 
 inline FolderSnapshot SnapshotFolder(const std::filesystem::path& folder) {
   FolderSnapshot files;
@@ -71,7 +74,8 @@ inline FolderSnapshot SnapshotFolder(const std::filesystem::path& folder) {
       for (std::streamsize i = 0; i < in.gcount(); ++i)
         hash = (hash ^ static_cast<unsigned char>(chunk[static_cast<std::size_t>(i)])) * 1099511628211u;
     }
-    files[entry.path().string()] = {std::filesystem::file_size(entry.path()), hash};
+    files[entry.path().string()] = {std::filesystem::file_size(entry.path()), hash,
+                                    entry.status().permissions()};
   }
   return files;
 }
@@ -113,11 +117,21 @@ struct BadInputCase {
   std::string shown;    // everything printed; {IN} is the input's path, {DIR} the folder
   std::string output;   // the output's name in the folder, "" for none expected
   Expected expected;    // its bytes; null when no such file may exist
+  // The size a file of the run may grow to (a multiple of 512 bytes): a full disk; 0 for
+  // no limit.
+  std::uintmax_t file_size_limit = 0;
   Expected shown_made = nullptr;  // in place of `shown` when set: a screen too large to keep
 };
 
 /// What a row expects printed, {IN} and {DIR} still in it.
 inline std::string Shown(const BadInputCase& row) { return row.shown_made ? row.shown_made() : row.shown; }
+
+/// `command` run under the row's file-size limit, with the signal of a file grown past
+/// it ignored, so that the write fails as on a full disk.
+inline std::string UnderLimit(const BadInputCase& row, const std::string& command) {
+  if (row.file_size_limit == 0) return command;
+  return "trap '' XFSZ; ulimit -f " + std::to_string(row.file_size_limit / 512) + "; exec " + command;
+}
 
 /// Writes `bytes` to `name` in the folder.
 inline void Write(const TempDir& dir, const std::string& name, std::string_view bytes) {
@@ -129,14 +143,42 @@ inline std::function<void(const TempDir&)> Input(std::string name, std::string b
   return [name, bytes](const TempDir& dir) { Write(dir, name, bytes); };
 }
 
+/// The bytes of an earlier good output that a failed run must keep.
+inline constexpr std::string_view kEarlierOutput = "earlier good output\r\n";
+
+/// A row's input `bytes` under `name`, beside the earlier good output `output`
+/// (kEarlierOutput, with the permission bits 0640).
+inline std::function<void(const TempDir&)> InputBeside(std::string name, std::string bytes,
+                                                       std::string output) {
+  return [name, bytes, output](const TempDir& dir) {
+    Write(dir, name, bytes);
+    Write(dir, output, kEarlierOutput);
+    std::filesystem::permissions(dir.File(output), std::filesystem::perms(0640));
+  };
+}
+
+/// `bytes` `count` times over.
+inline std::string Times(std::string_view bytes, int count) {
+  std::string all;
+  for (int i = 0; i < count; ++i) all += bytes;
+  return all;
+}
+
+/// A list of one point with the filter words w1 to w`count`.
+inline std::string PointWithWords(int count) {
+  std::string list = "P <";
+  for (int i = 1; i <= count; ++i) list += "w" + std::to_string(i) + " ";
+  return list + ">\r\n46.1 7.6\r\n";
+}
+
 /// A row's expected output bytes.
 inline Expected Bytes(std::string bytes) {
   return [bytes] { return bytes; };
 }
 
 /// Checks the files after the run of `row`: its output holds the expected bytes (or was
-/// not made), and nothing else is new in the folder but the engine's own temporary
-/// page "$" file, which stays after a failed filter pass.
+/// not made), and nothing else is new in the folder: no temporary file of a writer, no
+/// page "$" file of the filter pass.
 inline void CheckFiles(const BadInputCase& row, const TempDir& dir, const FolderSnapshot& before) {
   namespace fs = std::filesystem;
   if (!row.output.empty()) {
@@ -154,8 +196,7 @@ inline void CheckFiles(const BadInputCase& row, const TempDir& dir, const Folder
   }
   for (const auto& entry : fs::recursive_directory_iterator(dir.path())) {
     const std::string path = entry.path().string();
-    if (before.count(path) || path == dir.File(row.output) || fs::is_symlink(entry.symlink_status()) ||
-        (row.args.find("cFI=1") != std::string::npos && path == dir.File(row.input) + "$"))
+    if (before.count(path) || path == dir.File(row.output) || fs::is_symlink(entry.symlink_status()))
       continue;
     if (fs::is_directory(entry.symlink_status()) || entry.symlink_status().type() == fs::file_type::fifo)
       continue;
