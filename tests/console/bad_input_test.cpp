@@ -75,7 +75,7 @@ const BadInputCase kConsoleCases[] = {
     {"EndOfTextFirstInList", Input("pts.txt", "\x1A" + std::string(kOnePoint)), "pts.txt", "3", 0,
      Begin("{IN}", "{DIR}/pts_nav.wpt") + kEndScreen, "pts_nav.wpt", Bytes(std::string(kOziHeader))},
     {"LineOf100MBWithoutLineEnd", [](const TempDir& dir) { Write(dir, "pts.txt", LongLine()); }, "pts.txt",
-     "3", 0, "", "pts_nav.wpt", Bytes(std::string(kOziHeader)), LongLineScreen},
+     "3", 0, "", "pts_nav.wpt", Bytes(std::string(kOziHeader)), 0, LongLineScreen},
     {"LineOf100MBBeforeACoordinateLine",
      [](const TempDir& dir) { Write(dir, "pts.txt", LongLine() + "\r\n46.1 7.6"); }, "pts.txt", "3", 0,
      Begin("{IN}", "{DIR}/pts_nav.wpt") + kEndScreen, "pts_nav.wpt", LongLineOutput},
@@ -124,7 +124,7 @@ const BadInputCase kConsoleCases[] = {
      InputBeside("x.wpt", std::string(kOziHeader) + "-1,Ridge,46.1,7.6, , 0, 1, 3, 0, 65535,c, 0, 0, 0.00000, -777\r\n",
                  "x.txt"),
      "x.wpt", "1", 1,
-     Begin("{IN}", "{DIR}/x.txt") + FailureScreen("Conversion error: '' is not a valid floating point value"), "",
+     Begin("{IN}", "{DIR}/x.txt") + FailureScreen("Conversion error: '' is not a valid floating point value in line 2"), "",
      nullptr},
 };
 

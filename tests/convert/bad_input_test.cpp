@@ -89,7 +89,7 @@ const BadInputCase kBadInputCases[] = {
      [](const TempDir& dir) {
        Write(dir, "pts.txt", LongLine());
      },
-     "pts.txt", "3", 0, "", "pts_nav.wpt", Bytes(std::string(kOziHeader)), LongLineReport},
+     "pts.txt", "3", 0, "", "pts_nav.wpt", Bytes(std::string(kOziHeader)), 0, LongLineReport},
     {"LineOf100MBBeforeACoordinateLine",
      [](const TempDir& dir) { Write(dir, "pts.txt", LongLine() + "\r\n46.1 7.6"); },
      "pts.txt", "3", 0, "", "pts_nav.wpt", LongLineOutput},
@@ -142,7 +142,7 @@ const BadInputCase kBadInputCases[] = {
     {"OziFileAsExportKeepsTheList",
      InputBeside("x.wpt", std::string(kOziHeader) + "-1,Ridge,46.1,7.6, , 0, 1, 3, 0, 65535,c, 0, 0, 0.00000, -777\r\n",
                  "x.txt"),
-     "x.wpt", "1", 1, "failure: Conversion error: '' is not a valid floating point value\n", "", nullptr},
+     "x.wpt", "1", 1, "failure: Conversion error: '' is not a valid floating point value in line 2\n", "", nullptr},
     {"FilterWord501KeepsTheEarlierPage", InputBeside("pts.txt", PointWithWords(501), "pts.htm"), "pts.txt",
      "4 cFI=1", 1, "failure: Range check error: more than 500 filter words\n", "", nullptr},
     // The first pass's page fits in 8 KiB, the page with its 500 buttons does not.

@@ -443,6 +443,8 @@ TEST(LineReaderReadAt, GivesTheBytesAtTheirPlace) {
     in->Close();
     EXPECT_EQ(in->ReadAt(0, to, 8), 0u);
   }
+}
+
 namespace fs = std::filesystem;
 
 // The names in `dir`.
