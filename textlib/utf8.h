@@ -2,8 +2,10 @@
 // between UTF-16 and UTF-8. The encoder writes every 16-bit unit on its own (surrogates
 // as three-byte forms); the decoder decides a form by its lead byte alone, accepts
 // overlong forms, reads a well-formed four-byte form as its surrogate pair, and calls
-// anything it cannot decode malformed, which the string routines turn into "". The
-// Windows-1251 conversions (AnsiToUtf8, Utf8ToAnsi...) come with it from cp1251.h.
+// anything it cannot decode malformed: the buffer routine ends with its marker, the
+// string routines put U+FFFD for the byte at which the malformed form begins and go on
+// with the next byte. IsWellFormedUtf8 checks the strict form of the Unicode standard.
+// The Windows-1251 conversions (AnsiToUtf8, Utf8ToAnsi...) come with it from cp1251.h.
 #pragma once
 
 #include <cstdint>
@@ -34,7 +36,13 @@ std::uint32_t Utf8ToWideBuf(char16_t* dest, std::uint32_t dest_size, const char*
 /// UTF-16 to UTF-8.
 std::string WideToUtf8(std::u16string_view wide);
 
-/// UTF-8 to UTF-16; empty for malformed input.
+/// UTF-8 to UTF-16; the byte at which a malformed form begins becomes U+FFFD, and
+/// decoding goes on with the byte after it.
 std::u16string Utf8ToWide(std::string_view utf8);
+
+/// True when `text` is well-formed UTF-8 as the Unicode standard defines it: no
+/// overlong form, no surrogate, nothing above U+10FFFF, no form cut short, no stray
+/// continuation byte.
+bool IsWellFormedUtf8(std::string_view text);
 
 }  // namespace vexil
