@@ -1,9 +1,40 @@
 // convert/point_list.cpp: the block reader, the coordinate line and the page reading loop.
 #include "convert/point_list.h"
 
+#include "textlib/byte_runs.h"
 #include "textlib/ud_lib.h"
+#include "textlib/utf8.h"
 
 namespace vexil {
+
+namespace {
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+}  // namespace
+
+void PointListLines::ReadRawLine(std::string& line) {
+  in_.ReadLine(line);
+  if (at_start_) {
+    at_start_ = false;
+    if (line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
+  }
+}
+
+void PointListLines::ToAnsi(std::string& line) {
+  // An ASCII line costs one scan; a Windows-1251 line usually fails the check at its
+  // first letter, whose next byte is no continuation byte.
+  const std::size_t high = FindHighByte(line);
+  if (high == line.size() || !IsWellFormedUtf8(std::string_view(line).substr(high))) return;
+  Utf8ToAnsi(line, converted_);
+  line.swap(converted_);
+}
+
+bool PointListLines::SkipLine(std::string& scratch) {
+  if (at_start_) {
+    ReadRawLine(scratch);
+    return IsEmptyLine(scratch);
+  }
+  return in_.SkipLine(scratch);
+}
 
 bool IsTitleLine(std::string_view line) {
   const std::string_view trimmed = TrimView(line);
@@ -13,10 +44,13 @@ bool IsTitleLine(std::string_view line) {
 bool BlockReader::Next(WaypointBlock& block) {
   while (!finished_) {
     std::string& s = block.name_line;
-    in_.ReadLine(s);
+    // Title lines are dropped unconverted: the conversion keeps every ASCII byte, so the
+    // empty and title tests answer alike on the bytes as read.
+    in_.ReadRawLine(s);
     bool found = false;
     if (!IsEmptyLine(s)) {
-      while (IsTitleLine(s)) in_.ReadLine(s);
+      while (IsTitleLine(s)) in_.ReadRawLine(s);
+      in_.ToAnsi(s);
       in_.ReadLine(block.coord_line);
       in_.ReadLine(block.comment);
       if (!IsEmptyLine(block.comment)) {
@@ -44,7 +78,8 @@ CoordTexts SplitCoordLineTrimmed(std::string_view coord_line) {
   return texts;
 }
 
-void ReadPointPage(LineReader& in, PointPageSink& sink) {
+void ReadPointPage(LineReader& list, PointPageSink& sink) {
+  PointListLines in(list);
   std::string s, coord_line, c;
   do {
     in.ReadLine(s);
