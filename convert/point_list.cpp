@@ -1,7 +1,6 @@
 // convert/point_list.cpp: the block reader, the coordinate line and the page reading loop.
 #include "convert/point_list.h"
 
-#include "textlib/byte_runs.h"
 #include "textlib/ud_lib.h"
 #include "textlib/utf8.h"
 
@@ -11,19 +10,13 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 }  // namespace
 
-void PointListLines::ReadRawLine(std::string& line) {
-  in_.ReadLine(line);
-  if (at_start_) {
-    at_start_ = false;
-    if (line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
-  }
+void PointListLines::SkipByteOrderMark(std::string& first_line) {
+  at_start_ = false;
+  if (first_line.starts_with(kByteOrderMark)) first_line.erase(0, kByteOrderMark.size());
 }
 
-void PointListLines::ToAnsi(std::string& line) {
-  // An ASCII line costs one scan; a Windows-1251 line usually fails the check at its
-  // first letter, whose next byte is no continuation byte.
-  const std::size_t high = FindHighByte(line);
-  if (high == line.size() || !IsWellFormedUtf8(std::string_view(line).substr(high))) return;
+void PointListLines::ConvertUtf8(std::string& line) {
+  if (!IsWellFormedUtf8(line)) return;
   Utf8ToAnsi(line, converted_);
   line.swap(converted_);
 }

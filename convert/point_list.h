@@ -13,6 +13,7 @@
 
 #include "convert/text_file.h"
 #include "textlib/ud_lib.h"
+#include "textlib/utf8.h"
 
 namespace vexil {
 
@@ -37,14 +38,23 @@ class PointListLines {
     ToAnsi(line);
   }
   /// Reads the next line as it stands, but for the byte-order mark.
-  void ReadRawLine(std::string& line);
-  /// Converts a line read by ReadRawLine to Windows-1251 where it is UTF-8.
-  void ToAnsi(std::string& line);
+  void ReadRawLine(std::string& line) {
+    in_.ReadLine(line);
+    if (at_start_) SkipByteOrderMark(line);
+  }
+  /// Converts a line read by ReadRawLine to Windows-1251 where it is UTF-8. An ASCII
+  /// line, and nearly every Windows-1251 line, costs one quick test.
+  void ToAnsi(std::string& line) {
+    if (MayBeUtf8BeyondAscii(line)) ConvertUtf8(line);
+  }
   /// Reads the next line without keeping it, as LineReader::SkipLine does.
   bool SkipLine(std::string& scratch);
   bool AtEnd() { return in_.AtEnd(); }
 
  private:
+  void SkipByteOrderMark(std::string& first_line);
+  void ConvertUtf8(std::string& line);
+
   LineReader& in_;
   bool at_start_ = true;
   std::string converted_;

@@ -1,7 +1,8 @@
 // Code-page conversion: any bytes convert without fault, Windows-1251 round-trips, the
 // one-pass conversions give what the way through UTF-16 gives, the decoder's count is
 // the length it decodes (a surrogate pair two units), a text it marks malformed decodes
-// with a U+FFFD and is no well-formed UTF-8, and code page 866 gives one character a
+// with a U+FFFD and is no well-formed UTF-8, the quick test before the well-formed one
+// turns away no well-formed text beyond ASCII, and code page 866 gives one character a
 // byte.
 #include <cstdint>
 #include <string>
@@ -32,6 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else if (count != wide.size() + 1) {
     vexil::fuzz::Fail("Utf8ToWideBuf counts other than it decodes", bytes);
   }
+  const bool beyond_ascii = vexil::FindHighByte(bytes) != bytes.size();
+  if (beyond_ascii && vexil::IsWellFormedUtf8(bytes) && !vexil::MayBeUtf8BeyondAscii(bytes))
+    vexil::fuzz::Fail("the quick test turned away well-formed UTF-8", bytes);
+  if (!beyond_ascii && vexil::MayBeUtf8BeyondAscii(bytes)) vexil::fuzz::Fail("the quick test took ASCII for UTF-8", bytes);
   if (vexil::Utf8ToWide(vexil::Cp866ToUtf8(bytes)).size() != bytes.size())
     vexil::fuzz::Fail("Cp866ToUtf8 did not give one character a byte", bytes);
   return 0;

@@ -115,6 +115,37 @@ TEST_P(IsWellFormedUtf8Test, FollowsTheStandardsDefinition) {
 }
 INSTANTIATE_TEST_SUITE_P(Table, IsWellFormedUtf8Test, testing::ValuesIn(kWellFormedCases));
 
+// The quick test looks at the first byte of 0x80 or more and the byte after it, at every
+// offset around the eight-byte steps and the overlapping last word.
+struct QuickCase { std::string_view high; bool may_be_utf8; };
+constexpr QuickCase kQuickCases[] = {
+    {"", false},                     // ASCII only
+    {"\xD0\x81", true},              // Ё
+    {"\xC2\x80", true},
+    {"\xF4\x8F", true},
+    {"\xC2" "A", false},             // no continuation byte
+    {"\xD0", false},                 // cut at the end
+    {"\xC1\xBF", false},             // no lead of a well-formed form
+    {"\xF5\x80", false},
+    {"\x81\x81", false},             // a continuation byte first
+    {"\xCF\xF0", false},             // Пр in Windows-1251
+    {"\xAB\xD0\x81", false},         // « in Windows-1251, then Ё in UTF-8
+};
+class MayBeUtf8BeyondAsciiTest : public testing::TestWithParam<QuickCase> {};
+TEST_P(MayBeUtf8BeyondAsciiTest, LooksAtTheFirstHighByte) {
+  for (std::size_t before = 0; before < 18; ++before)
+    for (const std::string_view after : {"", "x", "abcdefghij", "\xD0\x81", "\xFF"}) {
+      const std::string text = std::string(before, 'a') + std::string(GetParam().high) + std::string(after);
+      // Never false for a well-formed text beyond ASCII.
+      if (FindHighByte(text) != text.size() && IsWellFormedUtf8(text)) {
+        EXPECT_TRUE(MayBeUtf8BeyondAscii(text)) << before << " " << after;
+      }
+      if (GetParam().high.empty() && FindHighByte(after) != after.size()) continue;
+      EXPECT_EQ(MayBeUtf8BeyondAscii(text), GetParam().may_be_utf8) << before << " " << after;
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Table, MayBeUtf8BeyondAsciiTest, testing::ValuesIn(kQuickCases));
+
 struct EncodeBuf { std::uint32_t size; std::vector<unsigned char> bytes; std::uint32_t result; };
 class WideToUtf8BufTest : public testing::TestWithParam<EncodeBuf> {};
 TEST_P(WideToUtf8BufTest, CutsAtTheDestinationSize) {
