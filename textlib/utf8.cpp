@@ -2,6 +2,7 @@
 // sized for them.
 #include "textlib/utf8.h"
 
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -109,9 +110,20 @@ bool IsWellFormedUtf8(std::string_view text) {
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   const unsigned char* const end = p + text.size();
   while (p != end) {
-    if (end - p >= 8 && IsAsciiWord(LoadWord(p))) {
-      p += 8;
-      continue;
+    if (end - p >= 8) {
+      const std::uint64_t word = LoadWord(p);
+      if (IsAsciiWord(word)) {
+        p += 8;
+        continue;
+      }
+      // Four two-byte forms in a row, the letters of most Cyrillic words: leads 110xxxxx
+      // but for C0 and C1 (some of the bits 0x1E set in each), continuations 10xxxxxx.
+      if (std::endian::native == std::endian::little &&
+          (word & 0xC0E0C0E0C0E0C0E0u) == 0x80C080C080C080C0u &&
+          (((word & 0x001E001E001E001Eu) + 0x7FFF7FFF7FFF7FFFu) & 0x8000800080008000u) == 0x8000800080008000u) {
+        p += 8;
+        continue;
+      }
     }
     const unsigned char lead = *p;
     if (lead < 0x80) {

@@ -108,6 +108,12 @@ constexpr WellFormedCase kWellFormedCases[] = {
     {"\xD0\xA7\xBF", false},
     {"\xE2\x41\xAC", false},             // a continuation byte missing
     {"\xCF\xF0\xE8\xE2\xE5\xF2", false},  // Привет in Windows-1251
+    // Four two-byte forms in a row are taken at once; an overlong lead among them is not.
+    {"\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82", true},  // Привет
+    {"\xD0\x9F\xD1\x80\xC1\xB8\xD0\xB2", false},
+    {"\xC0\x9F\xD1\x80\xD0\xB8\xD0\xB2", false},
+    {"\xD0\x9F\xD1\x80\xD0\xB8\xC1\xB2", false},
+    {"\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0", false},
 };
 class IsWellFormedUtf8Test : public testing::TestWithParam<WellFormedCase> {};
 TEST_P(IsWellFormedUtf8Test, FollowsTheStandardsDefinition) {
