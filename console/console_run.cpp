@@ -8,7 +8,6 @@
 #include <ostream>
 
 #include "convert/convert_file.h"
-#include "convert/file_names.h"
 #include "convert/geo.h"
 #include "convert/htm.h"
 #include "convert/htm_line.h"
@@ -223,9 +222,7 @@ std::string ConsoleLk8000Name(std::string_view name_line) {
   return name;
 }
 
-std::string ConsolePageTitle(std::string_view in_name) {
-  return std::string(BeforeFirstDot(Utf8ToAnsi(in_name)));
-}
+std::string ConsolePageTitle(std::string_view in_name) { return HtmPageTitle(in_name); }
 
 void ConsoleTxtToHtm(LineReader& in, LineWriter& out, std::string_view title) {
   FilterNames no_filters;  // the page has no filter bar

@@ -31,8 +31,8 @@ std::string ConsoleXCTrackName(std::string_view name_line);
 /// then every blank "_"; a bracket group stays.
 std::string ConsoleLk8000Name(std::string_view name_line);
 
-/// The title of the console's page: argument 1 (converted to ANSI) up to its first
-/// "."; empty when it holds no dot.
+/// The title of the console's page: the window's page title (HtmPageTitle) of
+/// argument 1, its file name without the folder up to its first ".".
 std::string ConsolePageTitle(std::string_view in_name);
 
 /// Operation 4 of the console (its cvTxtToHtm): the short page in UTF-8 with the

@@ -2,8 +2,32 @@
 #include "convert/point_list.h"
 
 #include "textlib/ud_lib.h"
+#include "textlib/utf8.h"
 
 namespace vexil {
+
+namespace {
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+}  // namespace
+
+void PointListLines::SkipByteOrderMark(std::string& first_line) {
+  at_start_ = false;
+  if (first_line.starts_with(kByteOrderMark)) first_line.erase(0, kByteOrderMark.size());
+}
+
+void PointListLines::ConvertUtf8(std::string& line) {
+  if (!IsWellFormedUtf8(line)) return;
+  Utf8ToAnsi(line, converted_);
+  line.swap(converted_);
+}
+
+bool PointListLines::SkipLine(std::string& scratch) {
+  if (at_start_) {
+    ReadRawLine(scratch);
+    return IsEmptyLine(scratch);
+  }
+  return in_.SkipLine(scratch);
+}
 
 bool IsTitleLine(std::string_view line) {
   const std::string_view trimmed = TrimView(line);
@@ -13,10 +37,13 @@ bool IsTitleLine(std::string_view line) {
 bool BlockReader::Next(WaypointBlock& block) {
   while (!finished_) {
     std::string& s = block.name_line;
-    in_.ReadLine(s);
+    // Title lines are dropped unconverted: the conversion keeps every ASCII byte, so the
+    // empty and title tests answer alike on the bytes as read.
+    in_.ReadRawLine(s);
     bool found = false;
     if (!IsEmptyLine(s)) {
-      while (IsTitleLine(s)) in_.ReadLine(s);
+      while (IsTitleLine(s)) in_.ReadRawLine(s);
+      in_.ToAnsi(s);
       in_.ReadLine(block.coord_line);
       in_.ReadLine(block.comment);
       if (!IsEmptyLine(block.comment)) {
@@ -43,7 +70,8 @@ CoordTexts SplitCoordLine(std::string_view coord_line) {
   return {lat, lon};  // the line's end is trimmed already
 }
 
-void ReadPointPage(LineReader& in, PointPageSink& sink) {
+void ReadPointPage(LineReader& list, PointPageSink& sink) {
+  PointListLines in(list);
   std::string s, coord_line, c;
   do {
     in.ReadLine(s);

@@ -1,5 +1,8 @@
 // convert/point_list.h: the reader of the text point list, the system's own file of points.
-// ANSI (Windows-1251) lines; blocks separated by empty lines. A block: title lines
+// Lines in Windows-1251, or in UTF-8 line by line: a line that holds a byte of 0x80 or
+// more and is well-formed UTF-8 throughout is converted to Windows-1251, every other
+// line is taken as it stands; a UTF-8 byte-order mark at the very start is skipped.
+// Blocks separated by empty lines. A block: title lines
 // (first non-blank character ":"), the name line with an optional filter group in
 // angle brackets, the coordinate line "LAT LON" in decimal degrees (a blank, a tab or ", "
 // between them), comment lines,
@@ -11,6 +14,7 @@
 
 #include "convert/text_file.h"
 #include "textlib/ud_lib.h"
+#include "textlib/utf8.h"
 
 namespace vexil {
 
@@ -24,6 +28,39 @@ struct WaypointBlock {
 /// True for a title line: not empty, and ":" is its first byte after trimming.
 bool IsTitleLine(std::string_view line);
 
+/// The lines of a point list from its start: the byte-order mark skipped, and each line
+/// that is UTF-8 (a byte of 0x80 or more, well-formed throughout) in Windows-1251.
+class PointListLines {
+ public:
+  explicit PointListLines(LineReader& in) : in_(in) {}
+  /// Reads the next line in Windows-1251.
+  void ReadLine(std::string& line) {
+    ReadRawLine(line);
+    ToAnsi(line);
+  }
+  /// Reads the next line as it stands, but for the byte-order mark.
+  void ReadRawLine(std::string& line) {
+    in_.ReadLine(line);
+    if (at_start_) SkipByteOrderMark(line);
+  }
+  /// Converts a line read by ReadRawLine to Windows-1251 where it is UTF-8. An ASCII
+  /// line, and nearly every Windows-1251 line, costs one quick test.
+  void ToAnsi(std::string& line) {
+    if (MayBeUtf8BeyondAscii(line)) ConvertUtf8(line);
+  }
+  /// Reads the next line without keeping it, as LineReader::SkipLine does.
+  bool SkipLine(std::string& scratch);
+  bool AtEnd() { return in_.AtEnd(); }
+
+ private:
+  void SkipByteOrderMark(std::string& first_line);
+  void ConvertUtf8(std::string& line);
+
+  LineReader& in_;
+  bool at_start_ = true;
+  std::string converted_;
+};
+
 /// Reads the blocks of a point list one at a time; title lines and every comment line
 /// after the first are dropped. Used by operations 2, 3 and 5.
 class BlockReader {
@@ -33,7 +70,7 @@ class BlockReader {
   bool Next(WaypointBlock& block);
 
  private:
-  LineReader& in_;
+  PointListLines in_;
   bool finished_ = false;
   std::string dropped_;  // a further comment line that does not lie whole in the buffer
 };

@@ -147,14 +147,12 @@ struct AnsiToUtf8Text {
   char* WriteAt(char* to) const { return AnsiToUtf8Into(ansi, to); }
 };
 
-/// `utf8` converted to Windows-1251 (nothing for malformed UTF-8), as a piece of a line.
+/// `utf8` converted to Windows-1251 (a malformed form's first byte as "?"), as a piece
+/// of a line.
 struct Utf8ToAnsiText {
   std::string_view utf8;
   constexpr std::size_t MaxSize() const { return utf8.size(); }
-  char* WriteAt(char* to) const {
-    char* const end = Utf8ToAnsiInto(utf8, to);
-    return end != nullptr ? end : to;
-  }
+  char* WriteAt(char* to) const { return Utf8ToAnsiInto(utf8, to); }
 };
 
 /// Writes lines, each followed by CR LF, to a file or to a string.

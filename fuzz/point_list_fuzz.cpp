@@ -1,7 +1,8 @@
 // The text point list: the line reader, the block reader and the page reading loop
 // under every operation that reads the list (2, 3, 4 and 5), the window's and the
 // console's. The first input bytes also choose the page options, one bit each, so one
-// input tries one set of options.
+// input tries one set of options. Where no line of the input is read as UTF-8, its copy
+// in UTF-8 with a byte-order mark gives the same results.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -14,7 +15,9 @@
 #include "convert/ozi.h"
 #include "fuzz_checks.h"
 #include "support/lk8000_reader_rules.h"
+#include "textlib/byte_runs.h"
 #include "textlib/errors.h"
+#include "textlib/utf8.h"
 
 namespace {
 
@@ -71,15 +74,40 @@ void CheckLk8000Loads(const vexil::fuzz::RunResult& run) {
     if (!line.starts_with("W  ")) Fail("LK8000 drops a record", line);
 }
 
+// True when the list reader reads every line of `input` as Windows-1251: it does not
+// begin with a byte-order mark, and no line (up to 0x1A, cut at every CR and LF) holds a
+// byte of 0x80 or more and is well-formed UTF-8.
+bool ReadsAsWindows1251(std::string_view input) {
+  input = input.substr(0, input.find('\x1A'));
+  if (input.starts_with("\xEF\xBB\xBF")) return false;
+  for (;;) {
+    const std::size_t end = input.find_first_of("\r\n");
+    const std::string_view line = input.substr(0, end);
+    if (vexil::FindHighByte(line) != line.size() && vexil::IsWellFormedUtf8(line)) return false;
+    if (end == std::string_view::npos) return true;
+    input.remove_prefix(end + 1);
+  }
+}
+
+// Runs `operation` on the input and, where it reads as Windows-1251, on its copy in UTF-8
+// with a byte-order mark: both give the same output, reports and failure.
+void RunWithUtf8Copy(std::string_view input, const vexil::fuzz::Operation& operation) {
+  const vexil::fuzz::RunResult ansi = RunTwice(input, operation);
+  if (!ReadsAsWindows1251(input)) return;
+  const vexil::fuzz::RunResult utf8 = RunTwice("\xEF\xBB\xBF" + vexil::AnsiToUtf8(input), operation);
+  if (utf8.output != ansi.output || utf8.reports != ansi.reports || utf8.failure != ansi.failure)
+    Fail("the list in UTF-8 reads other than in Windows-1251", input);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
 
-  RunTwice(input, [](vexil::LineReader& in, vexil::LineWriter& out, vexil::UserChannel& channel) {
+  RunWithUtf8Copy(input, [](vexil::LineReader& in, vexil::LineWriter& out, vexil::UserChannel& channel) {
     vexil::cvTxtToXCTrack(in, out, channel);
   });
-  RunTwice(input, [](vexil::LineReader& in, vexil::LineWriter& out, vexil::UserChannel& channel) {
+  RunWithUtf8Copy(input, [](vexil::LineReader& in, vexil::LineWriter& out, vexil::UserChannel& channel) {
     vexil::cvTxtToNavitel(in, out, channel);
   });
   CheckLk8000Loads(RunTwice(input, [](vexil::LineReader& in, vexil::LineWriter& out, vexil::UserChannel& channel) {
@@ -96,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckLk8000Loads(RunTwice(input, [](vexil::LineReader& in, vexil::LineWriter& out, vexil::UserChannel& channel) {
     vexil::cvTxtToLK8000(in, out, channel, vexil::ConsoleLk8000Name);
   }));
-  RunTwice(input, [](vexil::LineReader& in, vexil::LineWriter& out, vexil::UserChannel&) {
+  RunWithUtf8Copy(input, [](vexil::LineReader& in, vexil::LineWriter& out, vexil::UserChannel&) {
     vexil::ConsoleTxtToHtm(in, out, "p");
   });
 

@@ -1,7 +1,9 @@
 // Code-page conversion: any bytes convert without fault, Windows-1251 round-trips, the
 // one-pass conversions give what the way through UTF-16 gives, the decoder's count is
-// the length it decodes (a surrogate pair two units), and code page 866 gives one
-// character a byte.
+// the length it decodes (a surrogate pair two units), a text it marks malformed decodes
+// with a U+FFFD and is no well-formed UTF-8, the quick test before the well-formed one
+// turns away no well-formed text beyond ASCII, and code page 866 gives one character a
+// byte.
 #include <cstdint>
 #include <string>
 
@@ -21,8 +23,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (vexil::Utf8ToAnsi(utf8) != bytes) vexil::fuzz::Fail("Windows-1251 did not round-trip");
   const std::uint32_t count =
       vexil::Utf8ToWideBuf(nullptr, 0, bytes.data(), static_cast<std::uint32_t>(bytes.size()));
-  if (!bytes.empty() && count != (wide.empty() ? vexil::kMalformedUtf8 : wide.size() + 1))
+  if (wide.size() > bytes.size()) vexil::fuzz::Fail("Utf8ToWide gave more units than bytes", bytes);
+  if (bytes.empty()) {
+    if (!wide.empty()) vexil::fuzz::Fail("Utf8ToWide made a text of nothing");
+  } else if (count == vexil::kMalformedUtf8) {
+    if (wide.find(u'\xFFFD') == std::u16string::npos)
+      vexil::fuzz::Fail("a malformed text decoded without U+FFFD", bytes);
+    if (vexil::IsWellFormedUtf8(bytes)) vexil::fuzz::Fail("a well-formed text marked malformed", bytes);
+  } else if (count != wide.size() + 1) {
     vexil::fuzz::Fail("Utf8ToWideBuf counts other than it decodes", bytes);
+  }
+  const bool beyond_ascii = vexil::FindHighByte(bytes) != bytes.size();
+  if (beyond_ascii && vexil::IsWellFormedUtf8(bytes) && !vexil::MayBeUtf8BeyondAscii(bytes))
+    vexil::fuzz::Fail("the quick test turned away well-formed UTF-8", bytes);
+  if (!beyond_ascii && vexil::MayBeUtf8BeyondAscii(bytes)) vexil::fuzz::Fail("the quick test took ASCII for UTF-8", bytes);
   if (vexil::Utf8ToWide(vexil::Cp866ToUtf8(bytes)).size() != bytes.size())
     vexil::fuzz::Fail("Cp866ToUtf8 did not give one character a byte", bytes);
   return 0;

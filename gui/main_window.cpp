@@ -84,7 +84,7 @@ QCheckBox* OperationBox(const TForm1& form, int op) {
 // UTF-8 paths and may hold bytes of an ANSI input; bytes that are no UTF-8 are read as
 // Windows-1251.
 QString FailureText(std::string_view what) {
-  if (!what.empty() && Utf8ToWide(what).empty()) return QString::fromStdString(AnsiToUtf8(what));
+  if (!IsWellFormedUtf8(what)) return QString::fromStdString(AnsiToUtf8(what));
   return QString::fromUtf8(what.data(), static_cast<qsizetype>(what.size()));
 }
 

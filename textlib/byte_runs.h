@@ -1,5 +1,6 @@
 // textlib/byte_runs.h: loops over runs of bytes shared by the text routines: the
-// eight-byte ASCII test (IsAsciiWord), MapBytesKeepingAscii, FoldRuns and FindByte.
+// eight-byte ASCII test (IsAsciiWord), FindHighByte, MapBytesKeepingAscii, FoldRuns and
+// FindByte.
 #pragma once
 
 #include <cstddef>
@@ -19,6 +20,16 @@ inline std::uint64_t LoadWord(const void* bytes) {
 
 /// True when each of the eight bytes of `word` is ASCII (below 0x80).
 constexpr bool IsAsciiWord(std::uint64_t word) { return (word & 0x8080808080808080u) == 0; }
+
+/// The position of the first byte of 0x80 or above at or after `from`, or the size of
+/// `text`: eight bytes at a time.
+inline std::size_t FindHighByte(std::string_view text, std::size_t from = 0) {
+  std::size_t i = from;
+  for (; i + 8 <= text.size(); i += 8)
+    if (!IsAsciiWord(LoadWord(text.data() + i))) break;
+  while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+  return i;
+}
 
 /// Writes at `dest` what `put(dest, byte)` writes for each of the `size` bytes at
 /// `bytes`, `put` giving the new end, and gives the end. `put` must keep every ASCII

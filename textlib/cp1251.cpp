@@ -99,16 +99,6 @@ inline char* PutForm(char* dest, unsigned char byte) {
   return dest + (std::endian::native == std::endian::little ? word >> 24 : word & 0xFF);
 }
 
-// The position of the first byte of 0x80 or above at or after `from`, or the size:
-// eight bytes at a time.
-std::size_t NextHighByte(std::string_view text, std::size_t from) {
-  std::size_t i = from;
-  for (; i + 8 <= text.size(); i += 8)
-    if (!IsAsciiWord(LoadWord(text.data() + i))) break;
-  while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
-  return i;
-}
-
 // The Windows-1251 byte of every two-byte form, by its eleven payload bits.
 constexpr std::array<unsigned char, 2048> MakeTwoByteForms() {
   std::array<unsigned char, 2048> bytes{};
@@ -122,10 +112,9 @@ constexpr std::array<unsigned char, 2048> MakeTwoByteForms() {
 
 constexpr std::array<unsigned char, 2048> kTwoByteForms = MakeTwoByteForms();
 
-constexpr std::size_t kMalformed = ~std::size_t{0};
-
 // Converts the `count` bytes at `src` into `dest` (room for `count` bytes); gives the
-// number of bytes written, or kMalformed.
+// number of bytes written. The byte at which a malformed form begins becomes "?" (its
+// U+FFFD), and decoding goes on with the byte after it.
 std::size_t Utf8ToAnsiBytes(const unsigned char* src, std::size_t count, char* dest) {
   const unsigned char* const end = src + count;
   char* const begin = dest;
@@ -155,7 +144,11 @@ std::size_t Utf8ToAnsiBytes(const unsigned char* src, std::size_t count, char* d
       continue;
     }
     const detail::DecodedForm form = detail::DecodeForm(src, end);
-    if (form.size == 0) return kMalformed;
+    if (form.size == 0) {
+      *dest++ = '?';
+      ++src;
+      continue;
+    }
     src += form.size;
     if (form.size == 2) {
       *dest++ = static_cast<char>(kTwoByteForms[form.value]);
@@ -219,7 +212,7 @@ char* AnsiToUtf8Into(std::string_view ansi, char* dest) {
 void AppendAnsiToUtf8(std::string& utf8, std::string_view ansi) {
   if (ansi.empty()) return;
   detail::CheckedSize(ansi.size());
-  const std::size_t high = NextHighByte(ansi, 0);
+  const std::size_t high = FindHighByte(ansi);
   if (high == ansi.size()) {
     utf8.append(ansi);
     return;
@@ -241,9 +234,7 @@ void Utf8ToAnsi(std::string_view utf8, std::string& out) { ConvertInto<AppendUtf
 char* Utf8ToAnsiInto(std::string_view utf8, char* dest) {
   if (utf8.empty()) return dest;
   detail::CheckedSize(utf8.size());
-  const std::size_t written =
-      Utf8ToAnsiBytes(reinterpret_cast<const unsigned char*>(utf8.data()), utf8.size(), dest);
-  return written == kMalformed ? nullptr : dest + written;
+  return dest + Utf8ToAnsiBytes(reinterpret_cast<const unsigned char*>(utf8.data()), utf8.size(), dest);
 }
 
 void AppendUtf8ToAnsi(std::string& ansi, std::string_view utf8) {
@@ -251,14 +242,14 @@ void AppendUtf8ToAnsi(std::string& ansi, std::string_view utf8) {
   constexpr std::size_t kShort = 256;
   if (utf8.size() <= kShort) {
     char piece[kShort];
-    if (const char* const end = Utf8ToAnsiInto(utf8, piece))
-      ansi.append(piece, static_cast<std::size_t>(end - piece));
+    const char* const end = Utf8ToAnsiInto(utf8, piece);
+    ansi.append(piece, static_cast<std::size_t>(end - piece));
     return;
   }
   const std::size_t start = ansi.size();
   ansi.resize(start + utf8.size());
   const char* const end = Utf8ToAnsiInto(utf8, ansi.data() + start);
-  ansi.resize(end == nullptr ? start : static_cast<std::size_t>(end - ansi.data()));
+  ansi.resize(static_cast<std::size_t>(end - ansi.data()));
 }
 
 std::string Cp866ToUtf8(std::string_view oem) {

@@ -1,8 +1,9 @@
 // textlib/cp1251.h: the code pages: Windows-1251 (the programs' ANSI text) to and from
 // UTF-16 and UTF-8, and code page 866 to UTF-8. Windows-1251 goes byte by byte through
 // its table of the bytes 0x80 to 0xFF (0x98, undefined, stands for U+0098); a character
-// it lacks becomes "?". From UTF-8 the forms are those of Utf8ToWide, and the result
-// equals the way through UTF-16, in one pass.
+// it lacks becomes "?". From UTF-8 the forms are those of Utf8ToWide (the byte at which
+// a malformed form begins is a U+FFFD, so "?"), and the result equals the way through
+// UTF-16, in one pass.
 #pragma once
 
 #include <string>
@@ -33,18 +34,18 @@ void AppendAnsiToUtf8(std::string& utf8, std::string_view ansi);
 /// bytes a character and one more; gives the end of the bytes written.
 char* AnsiToUtf8Into(std::string_view ansi, char* dest);
 
-/// UTF-8 to Windows-1251; empty for malformed input.
+/// UTF-8 to Windows-1251; the byte at which a malformed form begins becomes "?".
 std::string Utf8ToAnsi(std::string_view utf8);
 
 /// UTF-8 to Windows-1251 into `out`, as the one above. `utf8` must not be a view into `out`.
 void Utf8ToAnsi(std::string_view utf8, std::string& out);
 
 /// Writes `utf8` converted to Windows-1251 at `dest`, which has room for as many bytes
-/// as `utf8` holds; gives the end of the bytes written, or null for malformed input.
+/// as `utf8` holds; gives the end of the bytes written.
 char* Utf8ToAnsiInto(std::string_view utf8, char* dest);
 
-/// Appends `utf8` to `ansi` converted to Windows-1251; appends nothing for malformed
-/// input. `utf8` must not be a view into `ansi`.
+/// Appends `utf8` to `ansi` converted to Windows-1251. `utf8` must not be a view into
+/// `ansi`.
 void AppendUtf8ToAnsi(std::string& ansi, std::string_view utf8);
 
 /// Code page 866 (the Cyrillic DOS code page) to UTF-8 by its standard table: the bytes

@@ -2,10 +2,12 @@
 // sized for them.
 #include "textlib/utf8.h"
 
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <string>
 
+#include "textlib/byte_runs.h"
 #include "textlib/errors.h"
 #include "textlib/utf8_form.h"
 
@@ -79,12 +81,78 @@ std::string WideToUtf8(std::u16string_view wide) {
 
 std::u16string Utf8ToWide(std::string_view utf8) {
   if (utf8.empty()) return {};
-  const std::uint32_t bytes = detail::CheckedSize(utf8.size());
-  std::u16string out(bytes, u'\0');
-  const std::uint32_t result = Utf8ToWideBuf(out.data(), bytes + 1, utf8.data(), bytes);
-  if (result == kMalformedUtf8) return {};
-  out.resize(result >= 1 ? result - 1 : 0);
+  detail::CheckedSize(utf8.size());
+  // Every byte gives at most one unit: a form of four bytes gives two.
+  std::u16string out(utf8.size(), u'\0');
+  const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
+  const unsigned char* const end = bytes + utf8.size();
+  char16_t* dest = out.data();
+  while (bytes != end) {
+    const detail::DecodedForm form = detail::DecodeForm(bytes, end);
+    if (form.size == 0) {
+      *dest++ = u'\xFFFD';
+      ++bytes;
+      continue;
+    }
+    bytes += form.size;
+    if (form.value <= 0xFFFF) {
+      *dest++ = static_cast<char16_t>(form.value);
+    } else {
+      *dest++ = detail::HighSurrogate(form.value);
+      *dest++ = detail::LowSurrogate(form.value);
+    }
+  }
+  out.resize(static_cast<std::size_t>(dest - out.data()));
   return out;
+}
+
+bool IsWellFormedUtf8(std::string_view text) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const unsigned char* const end = p + text.size();
+  while (p != end) {
+    if (end - p >= 8) {
+      const std::uint64_t word = LoadWord(p);
+      if (IsAsciiWord(word)) {
+        p += 8;
+        continue;
+      }
+      // Four two-byte forms in a row, the letters of most Cyrillic words: leads 110xxxxx
+      // but for C0 and C1 (some of the bits 0x1E set in each), continuations 10xxxxxx.
+      if (std::endian::native == std::endian::little &&
+          (word & 0xC0E0C0E0C0E0C0E0u) == 0x80C080C080C080C0u &&
+          (((word & 0x001E001E001E001Eu) + 0x7FFF7FFF7FFF7FFFu) & 0x8000800080008000u) == 0x8000800080008000u) {
+        p += 8;
+        continue;
+      }
+    }
+    const unsigned char lead = *p;
+    if (lead < 0x80) {
+      ++p;
+      continue;
+    }
+    // The lead gives the length and the range of the second byte, which rules out
+    // overlong forms (E0, F0), surrogates (ED) and values above U+10FFFF (F4).
+    std::ptrdiff_t size;
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      size = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      size = 3;
+      if (lead == 0xE0) low = 0xA0;
+      if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      size = 4;
+      if (lead == 0xF0) low = 0x90;
+      if (lead == 0xF4) high = 0x8F;
+    } else {
+      return false;
+    }
+    if (end - p < size || p[1] < low || p[1] > high) return false;
+    for (std::ptrdiff_t k = 2; k < size; ++k)
+      if (!detail::IsContinuation(p[k])) return false;
+    p += size;
+  }
+  return true;
 }
 
 }  // namespace vexil

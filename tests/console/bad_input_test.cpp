@@ -89,7 +89,7 @@ const BadInputCase kConsoleCases[] = {
      }},
     {"InvalidUtf8XCTrackExport",
      Input("x.wpt", "$FormatGEO\r\n\xFF\xFEname    N 46 7 24.44    E 007 39 15.56   0  d\xC3\x28\r\n"), "x.wpt",
-     "1", 0, Begin("{IN}", "{DIR}/x.txt") + kEndScreen, "x.txt", Bytes("\r\n46.123456 07.654322\r\n\r\n\r\n")},
+     "1", 0, Begin("{IN}", "{DIR}/x.txt") + kEndScreen, "x.txt", Bytes("??name\r\n46.123456 07.654322\r\nd?(\r\n\r\n")},
     // Coordinates out of range are reported and skipped; the run goes on.
     {"Latitude1e308", Input("pts.txt", "A\r\n1e308 7.6\r\n\r\n"), "pts.txt", "2", 0,
      Begin("{IN}", "{DIR}/pts.wpt") + "error coordenades:  A\r\n" + kEndScreen, "pts.wpt",

@@ -94,7 +94,7 @@ TEST_P(LineEndsTest, LfOnlyAndMixedLineEndsGiveTheFilesOfCrLf) {
       WithLineEnds(crlf, [](std::size_t i) { return i % 3 == 0 ? "\r" : i % 3 == 1 ? "\r\n" : "\n"; }),
   };
 
-  // One path for every run: the console's page title is its argument up to the dot.
+  // One path for every run: the page title comes from the file name.
   test::TempDir dir;
   const std::string input = dir.File(std::filesystem::path(c.fixture).filename().string());
   test::WriteFile(input, crlf);

@@ -45,15 +45,15 @@ TEST(Vexil, ConvertsARelativePathBesideTheInput) {
             "$FormatGEO\r\nRidge    N 46 6 00.00    E 007 35 60.00   0  \r\n");  // no carry
 }
 
-// The page title is argument 1 up to its first dot, folder part included.
-TEST(Vexil, TitlesThePageWithArgumentOne) {
+// The page title is the file name of argument 1 up to its first dot, without its folder.
+TEST(Vexil, TitlesThePageWithTheFileName) {
   test::TempDir dir;
   std::filesystem::create_directory(dir.path() / "sub");
   test::WriteFile(dir.File("sub/alps.txt"), "");
   const std::string head_end =
       "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r\n"
       "<meta name=\"viewport\" content=\"width=device-width\">\r\n</head>\r\n<body>\r\n";
-  struct { std::string arg, title; } cases[] = {{"sub/alps.txt", "sub/alps"}, {"./sub/alps.txt", ""}};
+  struct { std::string arg, title; } cases[] = {{"sub/alps.txt", "alps"}, {"./sub/alps.txt", "alps"}};
   for (const auto& c : cases) {
     const test::RunResult run = RunVexil(dir.path(), ShellQuote(c.arg) + " 4");
     EXPECT_EQ(run.exit_code, 0) << run.output;

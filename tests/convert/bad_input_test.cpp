@@ -107,14 +107,14 @@ const BadInputCase kBadInputCases[] = {
        return std::string(kLk8000Header) + line +
               " A 46.100000\xBAN 07.600000\xBA" "E 27-MAR-62 00:00:00 0.000000 c\r\n";
      }},
-    // Malformed UTF-8 converts to the empty text; the numbers still read.
+    // Malformed UTF-8: the first byte of each malformed form is "?", the rest of the
+    // text stays; the numbers still read.
     {"InvalidUtf8XCTrackExport",
      Input("x.wpt", "$FormatGEO\r\n\xFF\xFEname    N 46 7 24.44    E 007 39 15.56   0  d\xC3\x28\r\n"),
-     "x.wpt", "1", 0, "", "x.txt", Bytes("\r\n46.123456 07.654322\r\n\r\n\r\n")},
-    // The description is tested for emptiness before its conversion: an empty line.
+     "x.wpt", "1", 0, "", "x.txt", Bytes("??name\r\n46.123456 07.654322\r\nd?(\r\n\r\n")},
     {"InvalidUtf8Gpx",
      Input("x.gpx", "<wpt lat=\"1\" lon=\"2\"><name>\xFF</name><desc>\xC3" "A</desc></wpt>\r\n"),
-     "x.gpx", "15", 0, "", "x_nav.txt", Bytes("\r\n1 2\r\n\r\n\r\n")},
+     "x.gpx", "15", 0, "", "x_nav.txt", Bytes("?\r\n1 2\r\n?A\r\n\r\n")},
     // The overlong form C0 8D decodes to a CR, which reaches the list inside the name:
     // the list read back has a line end there.
     {"OverlongCrInGpxName",

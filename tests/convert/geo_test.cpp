@@ -183,7 +183,8 @@ constexpr ExportCase kExportCases[] = {
     {"Tiny N 0 0 -0.0001 E 0 0 0 0", "Tiny\r\n00.000000 00.000000\r\n\r\n\r\n"},
     {"\xD0\xA5\xD1\x80 N 1 0 0 E 2 0 0 0 \xD0\xA1\xD1\x82",
      "\xD5\xF0\r\n01.000000 02.000000\r\n\xD1\xF2\r\n\r\n"},
-    {"\xC3\x41 N 1 0 0 E 2 0 0 0 \xE2\x82", "\r\n01.000000 02.000000\r\n\r\n\r\n"},  // malformed UTF-8
+    // malformed UTF-8: the first byte of each malformed form is "?", the rest is kept
+    {"\xC3\x41 N 1 0 0 E 2 0 0 0 \xE2\x82", "?A\r\n01.000000 02.000000\r\n??\r\n\r\n"},
     {"P N 100 0 0 E 1e3 0 0 0", "P\r\n100.000000 1000.000000\r\n\r\n\r\n"},
 };
 class ExportLineTest : public testing::TestWithParam<ExportCase> {};

@@ -104,9 +104,12 @@ const GpxCase kGpxCases[] = {
     {"Utf8BecomesAnsi",
      "<wpt lat=\"1\" lon=\"2\"><name>\xD0\xA5\xD1\x80 \xE2\x84\x96</name><desc>\xE2\x82\xAC</desc></wpt>",
      "\xD5\xF0 \xB9\r\n1 2\r\n\x88\r\n\r\n"},
-    // the description is tested before its conversion: malformed UTF-8 gives an empty line
+    // the first byte of each malformed form is "?", the rest of the text is kept
     {"MalformedUtf8", "<wpt lat=\"1\" lon=\"2\"><name>\xC3</name><desc>\xE2\x82</desc></wpt>",
-     "\r\n1 2\r\n\r\n\r\n"},
+     "?\r\n1 2\r\n??\r\n\r\n"},
+    {"MalformedByteInsideAName",
+     "<wpt lat=\"1\" lon=\"2\"><name>\xD0\xA5\xC3\xD1\x80</name><desc>ab\x80" "cd</desc></wpt>",
+     "\xD5?\xF0\r\n1 2\r\nab?cd\r\n\r\n"},
     {"RoutePointsCount", "<rtept lat=\"1\" lon=\"2\"><name>R</name></rtept><trkpt lat=\"3\" lon=\"4\"/>",
      "R\r\n1 2\r\n\r\n\r\n3 4\r\n\r\n"},
     {"EndOfTextByte", "<wpt lat=\"1\" lon=\"2\"><name>A</name></wpt>\x1A<wpt lat=\"3\" lon=\"4\">",

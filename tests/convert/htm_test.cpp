@@ -46,7 +46,7 @@ const TitleCase kTitleCases[] = {
     {"/home/u/.hidden.txt", ""},
     {"C:alps.txt", "alps"},
     {"/d/\xD0\x90\xD0\xBB\xD1\x8C\xD0\xBF\xD1\x8B.txt", "\xC0\xEB\xFC\xEF\xFB"},  // Альпы
-    {"/d/\xFF\xFE.txt", ""},  // no UTF-8: no title
+    {"/d/\xFF\xFE.txt", "??"},  // no UTF-8: each malformed byte "?"
     {"/d/a\rb\x1A" "c\nd.txt", "a?b?c\nd"},  // bytes that would cut the page's lines
 };
 class HtmPageTitleTest : public testing::TestWithParam<TitleCase> {};

@@ -41,6 +41,28 @@ const BlockCase kBlockCases[] = {
     {"a name as the last line", "A", {"A||"}},
     {"a comment of blanks ends the block", "A\r\n1 2\r\n   \r\nB\r\n3 4\r\n",
      {"A|1 2|   ", "B|3 4|"}},
+    // Lines in UTF-8 are read in Windows-1251, each line on its own.
+    {"UTF-8 lines", "\xD0\xA7\xD0\xB5\xD0\xB3\xD0\xB5\xD1\x82 \xE2\x84\x96" "1\r\n1 2\r\n"
+                    "\xC2\xAB\xD0\x81\xC2\xBB \xE2\x80\x93 \xE2\x80\x94\r\n",  // Чегет №1, «Ё» – —
+     {"\xD7\xE5\xE3\xE5\xF2 \xB9" "1|1 2|\xAB\xA8\xBB \x96 \x97"}},
+    {"UTF-8 and Windows-1251 lines mixed", "\xD0\x81\r\n1 2\r\n\xA8\r\n\r\n\xA8\r\n3 4\r\n\xD0\x81\r\n",
+     {"\xA8|1 2|\xA8", "\xA8|3 4|\xA8"}},
+    {"a byte-order mark at the start", "\xEF\xBB\xBF" "A\r\n1 2\r\n", {"A|1 2|"}},
+    {"a byte-order mark before a Windows-1251 line", "\xEF\xBB\xBF\xA8\r\n1 2\r\n", {"\xA8|1 2|"}},
+    {"a byte-order mark before a title", "\xEF\xBB\xBF:T\r\nA\r\n1 2\r\n", {"A|1 2|"}},
+    {"a byte-order mark alone on the first line", "\xEF\xBB\xBF\r\nA\r\n1 2\r\n", {"A|1 2|"}},
+    // Elsewhere the mark is the character U+FEFF, which Windows-1251 lacks.
+    {"a byte-order mark later counts as a character",
+     "A\r\n1 2\r\n\r\n\xEF\xBB\xBF" "B\r\n\xEF\xBB\xBF" "3 4\r\n", {"A|1 2|", "?B|?3 4|"}},
+    // A line that is not well-formed UTF-8 throughout stays Windows-1251, byte for byte.
+    {"a malformed form keeps the line", "\xD0\x81\xD0\r\n\xC0\xAF\xD0\x81\r\n\xED\xA0\x80\r\n",
+     {"\xD0\x81\xD0|\xC0\xAF\xD0\x81|\xED\xA0\x80"}},  // cut short, overlong, surrogate
+    {"a stray continuation or a value above U+10FFFF keeps the line",
+     "\xD0\x81\x81\r\n\xF4\x90\x80\x80\r\n\xC3\xA9\xE2\x82\r\n", {"\xD0\x81\x81|\xF4\x90\x80\x80|\xC3\xA9\xE2\x82"}},
+    {"characters Windows-1251 lacks", "caf\xC3\xA9 \xF0\x9F\x8F\x94\r\n1 2\r\n", {"caf? ?\?|1 2|"}},
+    // A dropped title or comment line in UTF-8 is dropped like any other.
+    {"UTF-8 titles and further comments are dropped",
+     ":\xD0\x81\r\nA\r\n1 2\r\nc\r\n\xD0\x81\r\n\r\nB\r\n3 4\r\n", {"A|1 2|c", "B|3 4|"}},
 };
 class BlockReaderTest : public testing::TestWithParam<BlockCase> {};
 TEST_P(BlockReaderTest, YieldsNameCoordinatesAndFirstComment) {
@@ -80,6 +102,10 @@ const PageCase kPageCases[] = {
     {"A\r\n1e10 -500\r\n", {"B:A|1e10|-500", "X:", "E"}},
     {"A\r\n1 2\r\n\r\n\r\n:T1\r\n:T2", {"B:A|1|2", "X:", "E", "H:T1", "H:T2", "B:||", "X:", "E"}},
     {":T\r\n\r\n1 2\r\nc\r\n\r\n", {"H:T", "B:|1|2", "C:c", "X:", "E"}},
+    // UTF-8 lines in Windows-1251; the byte-order mark only at the start.
+    {"\xEF\xBB\xBF: \xD0\x81\r\n\xD0\x81 <\xD0\x81>\r\n1 2\r\n\xE2\x84\x96\r\n\xA8\r\n\xEF\xBB\xBF\xD0\x81",
+     {"H: \xA8", "B:\xA8 <\xA8>|1|2", "C:\xB9", "C:\xA8", "X:?\xA8", "E"}},
+    {"A\r\n1 2\r\n\xD0\x81\xD0\r\n\r\n", {"B:A|1|2", "C:\xD0\x81\xD0", "X:", "E"}},
 };
 class ReadPointPageTest : public testing::TestWithParam<PageCase> {};
 TEST_P(ReadPointPageTest, HandsEveryLineToThePage) {

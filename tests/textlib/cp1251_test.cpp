@@ -46,8 +46,8 @@ constexpr FourByteCase kFourByteCases[] = {
     {"\xEF\xBF\xBF", "?"},                                            // U+FFFF
     {"\xF4\x90\x80\x80\x80", std::string_view("?\0", 2)},             // U+110000: 4400, 0
     {"\xF0\x9F\x98" "A", "?A"},                                       // one byte short: 07D8
-    {"\xF5\x80\x80\x80", ""},                                        // malformed
-    {"\xF0\x9F\x98\x80\x80", ""},
+    {"\xF5\x80\x80\x80", "??"},                                      // 5000, then 80 malformed
+    {"\xF0\x9F\x98\x80\x80", "???"},
 };
 class FourByteTest : public testing::TestWithParam<FourByteCase> {};
 TEST_P(FourByteTest, GivesAQuestionMarkForEachSurrogate) {
@@ -85,23 +85,27 @@ TEST(Utf8ToAnsi, EveryTwoByteSequenceGoesAsThroughUtf16) {
   for (int lead = 0x80; lead <= 0xDF; ++lead)
     for (int next = 0; next <= 0xFF; ++next) {
       const std::string utf8{static_cast<char>(lead), static_cast<char>(next)};
-      const std::u16string wide = Utf8ToWide(utf8);
-      const std::string expected = utf8.size() == 2 && !wide.empty() ? WideToAnsi(wide) : "";
-      ASSERT_EQ(Utf8ToAnsi(utf8), expected) << lead << " " << next;
+      ASSERT_EQ(Utf8ToAnsi(utf8), WideToAnsi(Utf8ToWide(utf8))) << lead << " " << next;
       const std::string framed = "a" + utf8 + "b";
-      const std::u16string framed_wide = Utf8ToWide(framed);
-      ASSERT_EQ(Utf8ToAnsi(framed), framed_wide.empty() ? "" : WideToAnsi(framed_wide)) << lead << " " << next;
+      ASSERT_EQ(Utf8ToAnsi(framed), WideToAnsi(Utf8ToWide(framed))) << lead << " " << next;
     }
 }
 
-TEST(AppendUtf8ToAnsi, AppendsAndLeavesTheTextAsItWasForMalformedInput) {
+TEST(AppendUtf8ToAnsi, AppendsAQuestionMarkForEachMalformedByte) {
   std::string text = "x";
   AppendUtf8ToAnsi(text, "\xD0\x9F\xD1\x80 \xE2\x82\xAC");  // Пр €
   EXPECT_EQ(text, "x\xCF\xF0 \x88");
-  for (const std::string_view malformed : {"a\xD0", "a\xE2\x82", "\xD0" "a", "\xE2\x82" "a"}) {
+  struct { std::string_view utf8, appended; } cases[] = {
+      {"a\xD0", "a?"}, {"a\xE2\x82", "a??"}, {"\xD0" "a", "?a"}, {"\xE2\x82" "a", "??a"}};
+  for (const auto& c : cases) {
     std::string kept = "keep";
-    AppendUtf8ToAnsi(kept, malformed);
-    EXPECT_EQ(kept, "keep") << malformed;
+    AppendUtf8ToAnsi(kept, c.utf8);
+    EXPECT_EQ(kept, "keep" + std::string(c.appended)) << c.utf8;
+    // A text too long for the stack piece is converted in place, by the same rule.
+    const std::string tail(300, 'c');
+    kept = "keep";
+    AppendUtf8ToAnsi(kept, tail + std::string(c.utf8) + tail);
+    EXPECT_EQ(kept, "keep" + tail + std::string(c.appended) + tail) << c.utf8;
   }
 }
 

@@ -49,22 +49,108 @@ TEST_P(Utf8ToWideTest, DecodesByLeadByte) {
 }
 INSTANTIATE_TEST_SUITE_P(Table, Utf8ToWideTest, testing::ValuesIn(kDecodeCases));
 
-constexpr std::string_view kMalformed[] = {
-    "abc\xC3", "\xC3\x41", "\xE2\x82", "\xE2\x41\xAC", "\x80\x41",
-    // Four-byte leads that are no well-formed form: the fourth byte is a lead without
-    // its continuation.
-    "\xF0\x9F", "\xF4\x90\x80\x80", "\xF5\x80\x80\x80", "\xF0\x80\x80\x80", "\xF0\x9F\x98\x80\x80",
-    "\xF0\x9F\x98\x41\x80",
+// The byte at which a malformed form begins becomes U+FFFD ("?" in Windows-1251) and
+// decoding goes on with the next byte; the buffer routine still marks the text.
+struct MalformedCase { std::string_view utf8; std::u16string_view wide; std::string_view ansi; };
+constexpr MalformedCase kMalformed[] = {
+    {"abc\xC3", u"abc\xFFFD", "abc?"},                         // cut short at the end
+    {"\xC3\x41", u"\xFFFD" "A", "?A"},
+    {"\xE2\x82", u"\xFFFD\xFFFD", "??"},                        // E2, then 82 as a lead
+    {"\xE2\x41\xAC", u"\xFFFD" "A" u"\xFFFD", "?A?"},
+    {"\x80\x41", u"\xFFFD" "A", "?A"},                           // a stray continuation byte
+    {"\xD0\x9F\xBF\xD1\x80", u"\x041F\xFFFD\x0440", "\xCF?\xF0"},  // П, stray BF, р
+    // Four-byte leads that are no well-formed form read three bytes; the fourth is a
+    // lead without its continuation.
+    {"\xF0\x9F", u"\xFFFD\xFFFD", "??"},
+    {"\xF4\x90\x80\x80", u"\x4400\xFFFD", "??"},                // above U+10FFFF
+    {"\xF5\x80\x80\x80", u"\x5000\xFFFD", "??"},
+    {"\xF0\x80\x80\x80", std::u16string_view(u"\0\xFFFD", 2), std::string_view("\0?", 2)},
+    {"\xF0\x9F\x98\x80\x80", u"\xD83D\xDE00\xFFFD", "???"},
+    {"\xF0\x9F\x98\x41\x80", u"\x07D8" "A" u"\xFFFD", "?A?"},
 };
-class MalformedTest : public testing::TestWithParam<std::string_view> {};
-TEST_P(MalformedTest, GivesEmptyStrings) {
-  EXPECT_EQ(Utf8ToWide(GetParam()), u"");
-  EXPECT_EQ(Utf8ToAnsi(GetParam()), "");
-  const std::string bytes{GetParam()};
+class MalformedTest : public testing::TestWithParam<MalformedCase> {};
+TEST_P(MalformedTest, ReplacesTheFirstByteOfEachMalformedForm) {
+  EXPECT_EQ(Utf8ToWide(GetParam().utf8), GetParam().wide);
+  EXPECT_EQ(Utf8ToAnsi(GetParam().utf8), GetParam().ansi);
+  const std::string bytes{GetParam().utf8};
   EXPECT_EQ(Utf8ToWideBuf(nullptr, 1, bytes.data(), static_cast<std::uint32_t>(bytes.size())),
             kMalformedUtf8);
 }
 INSTANTIATE_TEST_SUITE_P(Table, MalformedTest, testing::ValuesIn(kMalformed));
+
+// The standard's well-formed UTF-8, stricter than the decoder: overlong forms,
+// surrogates and values above U+10FFFF are no UTF-8.
+struct WellFormedCase { std::string_view text; bool well_formed; };
+constexpr WellFormedCase kWellFormedCases[] = {
+    {"", true},
+    {"plain ASCII text, longer than eight bytes", true},
+    {"\xD0\xA7\xD0\xB5\xD0\xB3\xD0\xB5\xD1\x82 \xE2\x84\x96 \xC2\xAB\xC2\xBB", true},  // Чегет № «»
+    {"\xC2\x80", true},                  // U+0080, the first two-byte form
+    {"\xE0\xA0\x80", true},              // U+0800
+    {"\xED\x9F\xBF", true},              // U+D7FF, below the surrogates
+    {"\xEE\x80\x80\xEF\xBF\xBF", true},  // U+E000, U+FFFF
+    {"\xF0\x90\x80\x80", true},          // U+10000
+    {"\xF4\x8F\xBF\xBF", true},          // U+10FFFF
+    {"\xEF\xBB\xBF" "A", true},            // the byte-order mark is a character
+    {"\xC0\x80", false},                 // overlong forms
+    {"\xC1\xBF", false},
+    {"\xE0\x9F\xBF", false},
+    {"\xF0\x8F\xBF\xBF", false},
+    {"\xED\xA0\x80", false},             // surrogates
+    {"\xED\xBF\xBF", false},
+    {"\xF4\x90\x80\x80", false},         // above U+10FFFF
+    {"\xF5\x80\x80\x80", false},
+    {"\xFF", false},
+    {"abcdefgh\xD0", false},              // cut short at the end, after a word of ASCII
+    {"\xE2\x82", false},
+    {"\xF0\x9F\x98", false},
+    {"\x80", false},                      // stray continuation bytes
+    {"\xD0\xA7\xBF", false},
+    {"\xE2\x41\xAC", false},             // a continuation byte missing
+    {"\xCF\xF0\xE8\xE2\xE5\xF2", false},  // Привет in Windows-1251
+    // Four two-byte forms in a row are taken at once; an overlong lead among them is not.
+    {"\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82", true},  // Привет
+    {"\xD0\x9F\xD1\x80\xC1\xB8\xD0\xB2", false},
+    {"\xC0\x9F\xD1\x80\xD0\xB8\xD0\xB2", false},
+    {"\xD0\x9F\xD1\x80\xD0\xB8\xC1\xB2", false},
+    {"\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0", false},
+};
+class IsWellFormedUtf8Test : public testing::TestWithParam<WellFormedCase> {};
+TEST_P(IsWellFormedUtf8Test, FollowsTheStandardsDefinition) {
+  EXPECT_EQ(IsWellFormedUtf8(GetParam().text), GetParam().well_formed);
+}
+INSTANTIATE_TEST_SUITE_P(Table, IsWellFormedUtf8Test, testing::ValuesIn(kWellFormedCases));
+
+// The quick test looks at the first byte of 0x80 or more and the byte after it, at every
+// offset around the eight-byte steps and the overlapping last word.
+struct QuickCase { std::string_view high; bool may_be_utf8; };
+constexpr QuickCase kQuickCases[] = {
+    {"", false},                     // ASCII only
+    {"\xD0\x81", true},              // Ё
+    {"\xC2\x80", true},
+    {"\xF4\x8F", true},
+    {"\xC2" "A", false},             // no continuation byte
+    {"\xD0", false},                 // cut at the end
+    {"\xC1\xBF", false},             // no lead of a well-formed form
+    {"\xF5\x80", false},
+    {"\x81\x81", false},             // a continuation byte first
+    {"\xCF\xF0", false},             // Пр in Windows-1251
+    {"\xAB\xD0\x81", false},         // « in Windows-1251, then Ё in UTF-8
+};
+class MayBeUtf8BeyondAsciiTest : public testing::TestWithParam<QuickCase> {};
+TEST_P(MayBeUtf8BeyondAsciiTest, LooksAtTheFirstHighByte) {
+  for (std::size_t before = 0; before < 18; ++before)
+    for (const std::string_view after : {"", "x", "abcdefghij", "\xD0\x81", "\xFF"}) {
+      const std::string text = std::string(before, 'a') + std::string(GetParam().high) + std::string(after);
+      // Never false for a well-formed text beyond ASCII.
+      if (FindHighByte(text) != text.size() && IsWellFormedUtf8(text)) {
+        EXPECT_TRUE(MayBeUtf8BeyondAscii(text)) << before << " " << after;
+      }
+      if (GetParam().high.empty() && FindHighByte(after) != after.size()) continue;
+      EXPECT_EQ(MayBeUtf8BeyondAscii(text), GetParam().may_be_utf8) << before << " " << after;
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Table, MayBeUtf8BeyondAsciiTest, testing::ValuesIn(kQuickCases));
 
 struct EncodeBuf { std::uint32_t size; std::vector<unsigned char> bytes; std::uint32_t result; };
 class WideToUtf8BufTest : public testing::TestWithParam<EncodeBuf> {};
