@@ -37,6 +37,26 @@ TEST(TxtToLK8000, WritesOnlyTheHeaderForAListWithoutBlocks) {
   EXPECT_EQ(RunOp5(""), kHeader);
 }
 
+// Points whose coordinates are no numbers: reported by their name lines, no record.
+struct ReportedCase { std::string_view input, report; };
+constexpr ReportedCase kReportedCases[] = {
+    {"\r\n\r\n:title only\r\n", "error coordenades:  "},
+    {"P\r\n-33.9 18,4\r\nx\r\n", "error coordenades:  P"},
+    {" P \r\n  0   abc  \r\nx\r\n", "error coordenades:   P "},
+    {"P\r\n\r\nx\r\n", "error coordenades:  P"},
+};
+class Lk8000ReportedTest : public testing::TestWithParam<ReportedCase> {};
+TEST_P(Lk8000ReportedTest, ReportsAndWritesNoRecord) {
+  LineReader in(GetParam().input);
+  std::string output;
+  LineWriter out(&output);
+  test::RecordingChannel channel;
+  cvTxtToLK8000(in, out, channel);
+  EXPECT_EQ(output, kHeader);
+  EXPECT_EQ(channel.reports, std::vector<std::string>{std::string(GetParam().report)});
+}
+INSTANTIATE_TEST_SUITE_P(Table, Lk8000ReportedTest, testing::ValuesIn(kReportedCases));
+
 // One block: name line, coordinate line, comment; the whole "W " line it gives, and
 // whether LK8000 loads it (not a line without a name).
 struct BlockCase { std::string_view name_line, coord_line, comment, record; bool loads = true; };
