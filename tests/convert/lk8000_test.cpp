@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "support/both_programs.h"
 #include "support/lk8000_reader_rules.h"
 #include "support/recording_channel.h"
 #include "support/test_files.h"
@@ -137,10 +138,7 @@ TEST(TxtToLK8000, TheExampleListGivesFiveRecordsThatLK8000Loads) {
   const std::string example = std::string(VEXIL_EXAMPLES_DIR) + "/points.txt";
   std::filesystem::copy_file(example, engine.File("points.txt"));
   std::filesystem::copy_file(example, console.File("points.txt"));
-  ASSERT_EQ(test::RunDriver("5 " + test::ShellQuote(engine.File("points.txt"))).exit_code, 0);
-  ASSERT_EQ(test::RunCommand("cd " + test::ShellQuote(console.path().string()) + " && " +
-                             test::ShellQuote(VEXIL_CONSOLE) + " points.txt 5 </dev/null").exit_code,
-            0);
+  ASSERT_NO_FATAL_FAILURE(test::RunBothPrograms("5", engine, console, "points.txt"));
   for (const std::string& file : {engine.File("points_lk8.wpt"), console.File("points_lk8.wpt")}) {
     const std::string written = test::ReadFile(file);
     std::size_t records = 0;
