@@ -12,10 +12,18 @@
 namespace vexil {
 namespace {
 
-constexpr std::string_view kCoordinates = "00.000000";
+constexpr NumberPattern kCoordinates = NumberPattern::Of("00.000000");
 constexpr std::size_t kShortestLine = 65;      // LK8000 drops a shorter line
 constexpr std::size_t kLongestComment = 499;   // and a longer comment
 constexpr std::size_t kMostAltitudeZeros = 7;  // its altitude field holds 15 characters
+
+// `value` written with kCoordinates at the end of `line`, in place.
+void AppendCoordinate(std::string& line, double value) {
+  const NumberText text{value, kCoordinates};
+  const std::size_t at = line.size();
+  line.resize(at + text.MaxSize());
+  line.resize(static_cast<std::size_t>(text.WriteAt(line.data() + at) - line.data()));
+}
 
 }  // namespace
 
@@ -31,10 +39,10 @@ void Lk8000Line(std::string_view name, double lat, double lon, std::string_view 
   AppendTranslitRu(line, name);
   const std::size_t name_size = line.size() - 2;
   line += " A ";
-  line += FormatNumber(lat, kCoordinates);
+  AppendCoordinate(line, lat);
   line += '\xBA';  // 0xBA after the latitude
   line += "N ";
-  line += FormatNumber(lon, kCoordinates);
+  AppendCoordinate(line, lon);
   line += '\xBA';  // 0xBA after the longitude
   line += "E 27-MAR-62 00:00:00 0.000000";  // fixed date, time and altitude
   const std::size_t altitude_end = line.size();

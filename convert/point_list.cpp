@@ -61,8 +61,9 @@ bool BlockReader::Next(WaypointBlock& block) {
 
 CoordTexts SplitCoordLine(std::string_view coord_line) {
   const std::string_view line = TrimView(coord_line);
-  const std::size_t cut = line.find_first_of(" \t");
-  if (cut == std::string_view::npos) return {line, {}};
+  std::size_t cut = 0;  // a plain scan: the line is short, and find_first_of calls memchr a byte
+  while (cut < line.size() && line[cut] != ' ' && line[cut] != '\t') ++cut;
+  if (cut == line.size()) return {line, {}};
   std::string_view lat = line.substr(0, cut);
   if (lat.ends_with(',')) lat.remove_suffix(1);
   std::string_view lon = TrimFront(line.substr(cut + 1));

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "support/both_programs.h"
 #include "support/test_files.h"
 #include "textlib/utf8.h"
 
@@ -84,10 +85,7 @@ TEST(GpsBabelReadBack, ReadsBothProgramsFilesOfTheExample) {
   const std::string example = std::string(VEXIL_EXAMPLES_DIR) + "/points.txt";
   std::filesystem::copy_file(example, engine.File("points.txt"));
   std::filesystem::copy_file(example, console.File("points.txt"));
-  ASSERT_EQ(test::RunDriver("3 " + test::ShellQuote(engine.File("points.txt"))).exit_code, 0);
-  ASSERT_EQ(test::RunCommand("cd " + test::ShellQuote(console.path().string()) + " && " +
-                             test::ShellQuote(VEXIL_CONSOLE) + " points.txt 3 </dev/null").exit_code,
-            0);
+  ASSERT_NO_FATAL_FAILURE(test::RunBothPrograms("3", engine, console, "points.txt"));
   const std::string cable_car = "Cable car [https://niesen.example/fahrplan|timetable]";
   ExpectReadBack(engine.File("points_nav.wpt"), {
       {"Чегет", "43.2420", "42.5130", "Старт на южном склоне посадка у реки"},
@@ -126,12 +124,8 @@ TEST_P(GpsBabelCoordLineTest, ReadsEveryPositionExactly) {
   test::TempDir engine, console;
   test::WriteFile(engine.File("pts.txt"), list);
   test::WriteFile(console.File("pts.txt"), list);
-  const test::RunResult driver = test::RunDriver("3 " + test::ShellQuote(engine.File("pts.txt")));
-  ASSERT_EQ(driver.exit_code, 0);
-  EXPECT_EQ(driver.output, "");  // no point reported
-  ASSERT_EQ(test::RunCommand("cd " + test::ShellQuote(console.path().string()) + " && " +
-                             test::ShellQuote(VEXIL_CONSOLE) + " pts.txt 3 </dev/null").exit_code,
-            0);
+  EXPECT_EQ(test::RunDriver("3 " + test::ShellQuote(engine.File("pts.txt"))).output, "");  // none reported
+  ASSERT_NO_FATAL_FAILURE(test::RunBothPrograms("3", engine, console, "pts.txt"));
   ExpectReadBack(engine.File("pts_nav.wpt"), points);
   ExpectReadBack(console.File("pts_nav.wpt"), points);
 }

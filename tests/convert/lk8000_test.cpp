@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "support/both_programs.h"
 #include "support/lk8000_reader_rules.h"
 #include "support/recording_channel.h"
 #include "support/test_files.h"
@@ -36,6 +37,26 @@ std::string RunOp5(std::string_view input, NameRule name_rule = Lk8000Name) {
 TEST(TxtToLK8000, WritesOnlyTheHeaderForAListWithoutBlocks) {
   EXPECT_EQ(RunOp5(""), kHeader);
 }
+
+// Points whose coordinates are no numbers: reported by their name lines, no record.
+struct ReportedCase { std::string_view input, report; };
+constexpr ReportedCase kReportedCases[] = {
+    {"\r\n\r\n:title only\r\n", "error coordenades:  "},
+    {"P\r\n-33.9 18,4\r\nx\r\n", "error coordenades:  P"},
+    {" P \r\n  0   abc  \r\nx\r\n", "error coordenades:   P "},
+    {"P\r\n\r\nx\r\n", "error coordenades:  P"},
+};
+class Lk8000ReportedTest : public testing::TestWithParam<ReportedCase> {};
+TEST_P(Lk8000ReportedTest, ReportsAndWritesNoRecord) {
+  LineReader in(GetParam().input);
+  std::string output;
+  LineWriter out(&output);
+  test::RecordingChannel channel;
+  cvTxtToLK8000(in, out, channel);
+  EXPECT_EQ(output, kHeader);
+  EXPECT_EQ(channel.reports, std::vector<std::string>{std::string(GetParam().report)});
+}
+INSTANTIATE_TEST_SUITE_P(Table, Lk8000ReportedTest, testing::ValuesIn(kReportedCases));
 
 // One block: name line, coordinate line, comment; the whole "W " line it gives, and
 // whether LK8000 loads it (not a line without a name).
@@ -117,10 +138,7 @@ TEST(TxtToLK8000, TheExampleListGivesFiveRecordsThatLK8000Loads) {
   const std::string example = std::string(VEXIL_EXAMPLES_DIR) + "/points.txt";
   std::filesystem::copy_file(example, engine.File("points.txt"));
   std::filesystem::copy_file(example, console.File("points.txt"));
-  ASSERT_EQ(test::RunDriver("5 " + test::ShellQuote(engine.File("points.txt"))).exit_code, 0);
-  ASSERT_EQ(test::RunCommand("cd " + test::ShellQuote(console.path().string()) + " && " +
-                             test::ShellQuote(VEXIL_CONSOLE) + " points.txt 5 </dev/null").exit_code,
-            0);
+  ASSERT_NO_FATAL_FAILURE(test::RunBothPrograms("5", engine, console, "points.txt"));
   for (const std::string& file : {engine.File("points_lk8.wpt"), console.File("points_lk8.wpt")}) {
     const std::string written = test::ReadFile(file);
     std::size_t records = 0;
