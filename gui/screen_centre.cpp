@@ -1,0 +1,61 @@
+// gui/screen_centre.cpp: centring a window on its screen.
+#include "gui/screen_centre.h"
+
+#include <QEvent>
+#include <QObject>
+#include <QScreen>
+#include <QWidget>
+
+namespace vexil {
+namespace {
+
+// A window manager's frame is first known when the window is moved, resized, painted or
+// activated after it was mapped, and a message box fits itself to its text after it was
+// shown: whenever the outer size has changed, the window is centred again. A move by the
+// user changes no size and stays.
+class FrameWatcher : public QObject {
+ public:
+  explicit FrameWatcher(QWidget& window) : QObject(&window), window_(window) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::Show:
+      case QEvent::Resize:
+      case QEvent::Move:
+      case QEvent::Paint:
+      case QEvent::WindowActivate:
+        if (window_.isVisible() && window_.frameGeometry().size() != outer_size_) {
+          outer_size_ = window_.frameGeometry().size();
+          CentreOnScreen(window_);
+        }
+        break;
+      default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QWidget& window_;
+  QSize outer_size_;  // the outer size at the last centring
+};
+
+}  // namespace
+
+void CentreOnScreen(QWidget& window) {
+  if (const QScreen* screen = window.screen()) {
+    const QRect area = screen->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    window.move(area.x() + (area.width() - frame.width()) / 2,
+                area.y() + (area.height() - frame.height()) / 2);
+  }
+}
+
+void KeepCentredUntilFramed(QWidget& window) {
+  CentreOnScreen(window);
+  // Qt owns the watcher through the window.
+  window.installEventFilter(new FrameWatcher(window));
+}
+
+}  // namespace vexil
