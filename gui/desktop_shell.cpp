@@ -66,7 +66,6 @@ class WrappedText : public QWidget {
   // Lays the text out at `width` (0: each paragraph on one line) and paints it when a
   // painter is given. Gives the widest line; `height` receives the total height.
   qreal Lay(int width, int* height, QPainter* painter = nullptr) const {
-    const QFontMetricsF metrics(font());
     QTextOption option;
     option.setWrapMode(width > 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere
                                  : QTextOption::ManualWrap);
@@ -78,7 +77,7 @@ class WrappedText : public QWidget {
       for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width > 0 ? width : kUnbounded);
         line.setPosition(QPointF(0, y));
-        y += metrics.height();
+        y += line.height();
         widest = std::max(widest, line.naturalTextWidth());
       }
       layout.endLayout();

@@ -431,7 +431,6 @@ void TForm1::SpeedButton1Click() {
     if (chosen) open_folder_ = QFileInfo(*chosen).absolutePath();
   }  // the dialog goes, and with it every popup of its own
   if (chosen) {
-
     source_file_name_ = chosen->toStdString();
     Label1->setText(Text("Файл: ") + *chosen);
     Label1->resize(Label1->sizeHint().width(), Label1->height());
