@@ -11,8 +11,10 @@ namespace {
 
 // A window manager's frame is first known when the window is moved, resized, painted or
 // activated after it was mapped, and a message box fits itself to its text after it was
-// shown: whenever the outer size has changed, the window is centred again. A move by the
-// user changes no size and stays.
+// shown: whenever the outer size has changed, the window is centred again. A move that
+// comes while the frame is still being settled (the window manager placed the window
+// by margins it had not yet reported) is corrected, a few times at most; once the window
+// stands where it was put, a move is the user's and stays.
 class FrameWatcher : public QObject {
  public:
   explicit FrameWatcher(QWidget& window) : QObject(&window), window_(window) {}
@@ -25,10 +27,7 @@ class FrameWatcher : public QObject {
       case QEvent::Move:
       case QEvent::Paint:
       case QEvent::WindowActivate:
-        if (window_.isVisible() && window_.frameGeometry().size() != outer_size_) {
-          outer_size_ = window_.frameGeometry().size();
-          CentreOnScreen(window_);
-        }
+        if (window_.isVisible()) Follow();
         break;
       default:
         break;
@@ -37,8 +36,35 @@ class FrameWatcher : public QObject {
   }
 
  private:
+  static constexpr int kCorrections = 3;
+
+  void Follow() {
+    const QRect outer = window_.frameGeometry();
+    if (outer.size() != outer_size_) {
+      outer_size_ = outer.size();
+      corrections_ = 0;
+      Centre();
+    } else if (!settled_) {
+      if (outer.topLeft() == placed_at_) {
+        settled_ = true;
+      } else if (corrections_ < kCorrections) {
+        ++corrections_;
+        Centre();
+      }
+    }
+  }
+
+  void Centre() {
+    CentreOnScreen(window_);
+    placed_at_ = window_.frameGeometry().topLeft();
+    settled_ = false;
+  }
+
   QWidget& window_;
-  QSize outer_size_;  // the outer size at the last centring
+  QSize outer_size_;   // the outer size at the last centring
+  QPoint placed_at_;   // where the last centring put the frame
+  bool settled_ = false;
+  int corrections_ = 0;
 };
 
 }  // namespace

@@ -32,7 +32,11 @@ trap cleanup EXIT
 source "$here/../../../scripts/x11-session"
 # Leaks of the toolkit's libraries at exit are none of this test's business.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-export XDG_RUNTIME_DIR="$work/runtime"
+# A home of its own: nothing of the user's desktop settings (Qt's dialog history, openbox's
+# configuration) comes in, nothing goes out.
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
+unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME
+mkdir -p "$HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
