@@ -1,6 +1,7 @@
 // gui/screen_centre.cpp: centring a window on its screen.
 #include "gui/screen_centre.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QObject>
 #include <QScreen>
@@ -11,10 +12,10 @@ namespace {
 
 // A window manager's frame is first known when the window is moved, resized, painted or
 // activated after it was mapped, and a message box fits itself to its text after it was
-// shown: whenever the outer size has changed, the window is centred again. A move that
-// comes while the frame is still being settled (the window manager placed the window
-// by margins it had not yet reported) is corrected, a few times at most; once the window
-// stands where it was put, a move is the user's and stays.
+// shown: whenever the outer size has changed, the window is centred again. A window
+// manager that is still framing the window may also place it anew shortly after a
+// centring: a move within half a second of it is corrected, a few times at most. A later
+// move is the user's and stays.
 class FrameWatcher : public QObject {
  public:
   explicit FrameWatcher(QWidget& window) : QObject(&window), window_(window) {}
@@ -36,7 +37,8 @@ class FrameWatcher : public QObject {
   }
 
  private:
-  static constexpr int kCorrections = 3;
+  static constexpr int kCorrections = 5;
+  static constexpr qint64 kSettlingMs = 500;
 
   void Follow() {
     const QRect outer = window_.frameGeometry();
@@ -44,26 +46,23 @@ class FrameWatcher : public QObject {
       outer_size_ = outer.size();
       corrections_ = 0;
       Centre();
-    } else if (!settled_) {
-      if (outer.topLeft() == placed_at_) {
-        settled_ = true;
-      } else if (corrections_ < kCorrections) {
-        ++corrections_;
-        Centre();
-      }
+    } else if (outer.topLeft() != placed_at_ && corrections_ < kCorrections &&
+               since_centred_.elapsed() < kSettlingMs) {
+      ++corrections_;
+      Centre();
     }
   }
 
   void Centre() {
     CentreOnScreen(window_);
     placed_at_ = window_.frameGeometry().topLeft();
-    settled_ = false;
+    since_centred_.start();
   }
 
   QWidget& window_;
-  QSize outer_size_;   // the outer size at the last centring
-  QPoint placed_at_;   // where the last centring put the frame
-  bool settled_ = false;
+  QSize outer_size_;  // the outer size at the last centring
+  QPoint placed_at_;  // where the last centring put the frame
+  QElapsedTimer since_centred_;
   int corrections_ = 0;
 };
 
