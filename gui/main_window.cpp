@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -29,6 +30,7 @@
 #include "convert/service_hosts.h"
 #include "gui/about_text.h"
 #include "gui/qt_translations.h"
+#include "gui/screen_centre.h"
 #include "gui/settings.h"
 #include "textlib/ud_lib.h"
 #include "textlib/utf8.h"
@@ -288,7 +290,7 @@ void TForm1::BuildControls() {
   CheckBox20 = box(Panel1, "CheckBox20", "Meteonova", 419, 45, 105, 17);
   CheckBox21 = box(Panel1, "CheckBox21", "Высот", 199, 145, 84, 17);
 
-  // The last operation box, the bevel, the About text over everything, the dialog.
+  // The last operation box, the bevel, the About text over everything.
   CheckBox15 = box(this, "CheckBox15",
                    "Из экспорта Navitel Navigator формата .GPX  в текстовый формат .TXT    (ANSI)",
                    24, 178, 561, 17);
@@ -296,7 +298,6 @@ void TForm1::BuildControls() {
   Place(Bevel1, 24, 215, 680, 9);
   Memo1 = Create<QPlainTextEdit>(this, "Memo1");
   Place(Memo1, 0, 0, 729, 25);
-  opd1 = Create<QFileDialog>(this, "opd1");
 
   // Looks: navy bold for the file controls, regular text elsewhere, maroon and olive
   // on the panel.
@@ -329,6 +330,7 @@ void TForm1::BuildControls() {
 
   Memo1->setPlainText(AboutText());
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Memo1->setTabChangesFocus(true);  // Tab moves on: the text has no use for tab characters
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   QPalette memo_palette = Memo1->palette();
@@ -366,8 +368,10 @@ void TForm1::FollowFrame() {
   const int frame = FrameHeight();
   if (frame == frame_height_) return;
   // The height the rule set still stands: the client gives way to the new frame. A
-  // height the user has set since stays as it is.
-  if (height() == outer_height_ - frame_height_)
+  // height the user has set since stays as it is. At a fractional device pixel ratio
+  // the client's height may read one pixel short of what was set (536 device pixels
+  // are 357 at 1.5, not 358), which is still the rule's height.
+  if (std::abs(height() - (outer_height_ - frame_height_)) <= 1)
     SetOuterHeight(outer_height_);
   else
     frame_height_ = frame;
@@ -377,14 +381,7 @@ void TForm1::FollowFrame() {
   }
 }
 
-void TForm1::Centre() {
-  if (const QScreen* screen = this->screen()) {
-    const QRect area = screen->availableGeometry();
-    const QRect frame = frameGeometry();
-    move(area.x() + (area.width() - frame.width()) / 2,
-         area.y() + (area.height() - frame.height()) / 2);
-  }
-}
+void TForm1::Centre() { CentreOnScreen(*this); }
 
 HtmOptions TForm1::CurrentHtmOptions() const {
   HtmOptions options;
@@ -407,18 +404,33 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::SpeedButton1Click() {
-  opd1->setAcceptMode(QFileDialog::AcceptOpen);
-  opd1->setFileMode(QFileDialog::AnyFile);
-  opd1->setDirectory(QString::fromStdString(std::string(FolderOf(program_path_))));
-  opd1->setDefaultSuffix(QStringLiteral("txt"));
-  // The first entry at the first opening, then the one chosen last.
+  // A fresh dialog at every press: of an earlier one only the folder and the filter
+  // chosen last carry over, never a typed name or its completion list.
   const QStringList filters = NameFilters(Text(kOpenFilter));
-  const QString kept = opened_before_ ? opd1->selectedNameFilter() : filters.front();
-  opened_before_ = true;
-  opd1->setNameFilters(filters);
-  opd1->selectNameFilter(kept);
-  opd1->setWindowTitle(Text("Выберите файл:"));
-  if (const std::optional<QString> chosen = shell_.ExecuteOpenDialog(*opd1)) {
+  if (open_folder_.isEmpty())
+    open_folder_ = QString::fromStdString(std::string(FolderOf(program_path_)));
+  if (open_filter_.isEmpty()) open_filter_ = filters.front();
+  std::optional<QString> chosen;
+  {
+    QFileDialog dialog(this);
+    // Qt's own dialog also where the desktop theme brings a chooser of its own, which
+    // may show one filter only and refuse a name that does not exist.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setObjectName(QStringLiteral("opd1"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDirectory(open_folder_);
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(open_filter_);
+    dialog.setWindowTitle(Text("Выберите файл:"));
+    opd1 = &dialog;
+    chosen = shell_.ExecuteOpenDialog(dialog);
+    opd1 = nullptr;
+    open_filter_ = dialog.selectedNameFilter();
+    if (chosen) open_folder_ = QFileInfo(*chosen).absolutePath();
+  }  // the dialog goes, and with it every popup of its own
+  if (chosen) {
     source_file_name_ = chosen->toStdString();
     Label1->setText(Text("Файл: ") + *chosen);
     Label1->resize(Label1->sizeHint().width(), Label1->height());

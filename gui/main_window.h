@@ -55,7 +55,7 @@ class TForm1 : public QWidget {
 
   QToolButton* SpeedButton1 = nullptr;  ///< open
   QToolButton* SpeedButton2 = nullptr;  ///< view
-  QFileDialog* opd1 = nullptr;          ///< the open dialog
+  QFileDialog* opd1 = nullptr;          ///< the open dialog while shown; new at every press
   QLabel* Label1 = nullptr;             ///< the current file
   QToolButton* SpeedButton3 = nullptr;  ///< convert
   QCheckBox* CheckBox1 = nullptr;       ///< operation 1
@@ -168,7 +168,8 @@ class TForm1 : public QWidget {
   bool centre_pending_ = false;
   bool memo_fills_client_ = false;
   bool shown_before_ = false;
-  bool opened_before_ = false;  // the open dialog has been shown
+  QString open_folder_;  // the open dialog's folder: the program's, then the one chosen last
+  QString open_filter_;  // its filter: the first entry, then the one chosen last
 };
 
 }  // namespace vexil

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
@@ -25,15 +26,27 @@ namespace {
 
 QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 
-// Runs `answer` on the modal dialog that the next call opens.
+// Runs `answer` on the modal dialog that the next call opens, then cancels the dialog,
+// or accepts it when `accept` is set.
 template <typename Dialog>
-void AnswerNextDialog(std::function<void(Dialog&)> answer) {
-  QTimer::singleShot(0, [answer] {
+void AnswerNextDialog(std::function<void(Dialog&)> answer, bool accept = false) {
+  QTimer::singleShot(0, [answer, accept] {
     auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
     answer(*dialog);
-    dialog->reject();
+    if (accept)
+      static_cast<QDialog*>(dialog)->accept();  // public there
+    else
+      dialog->reject();
   });
+}
+
+// The program's windows of the popup kind (menus, completion lists) still on screen.
+int ShownPopups() {
+  int shown = 0;
+  for (const QWidget* widget : QApplication::topLevelWidgets())
+    if (widget->isVisible() && widget->windowType() == Qt::Popup) ++shown;
+  return shown;
 }
 
 struct MessageCase {
@@ -62,6 +75,33 @@ TEST_P(MessageBoxTest, ShowsAFileNameAsPlainText) {
   (shell.*GetParam().show)(text);
   EXPECT_TRUE(answered);
 }
+// A file name without a break wraps inside the box, which stands in the middle of the
+// screen and no wider than it.
+TEST_P(MessageBoxTest, ALongFileNameWrapsInsideTheCentredBox) {
+  DesktopShell shell;
+  QString name;
+  for (int i = 0; i < 40; ++i) name += Q("ОченьДлинноеИмя");
+  const QString text = Q("Нет файла: /tmp/") + name + Q(".txt");
+  bool answered = false;
+  AnswerNextDialog<QMessageBox>([&](QMessageBox& box) {
+    answered = true;
+    EXPECT_EQ(box.text(), text);
+    const QRect screen = box.screen()->availableGeometry();
+    EXPECT_LE(box.frameGeometry().width(), screen.width());
+    EXPECT_LE((box.frameGeometry().center() - screen.center()).manhattanLength(), 2);
+    int text_height = 0;
+    for (const QWidget* child : box.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (!child->isVisible()) continue;
+      EXPECT_TRUE(box.rect().contains(child->geometry())) << child->metaObject()->className();
+      if (child->objectName() == "message_text") text_height = child->height();
+    }
+    // "Нет файла: /tmp/" on its line, the name on several more.
+    EXPECT_GE(text_height, 3 * box.fontMetrics().height());
+  });
+  (shell.*GetParam().show)(text);
+  EXPECT_TRUE(answered);
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, MessageBoxTest, testing::ValuesIn(kMessageCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -84,6 +124,34 @@ TEST(OpenDialog, HasItsTitleAndKeepsTheFilterChosenLast) {
   EXPECT_EQ(selected, QStringList({Q("Текстовые файлы (*.txt)"), Q("Страницы (*.htm)"),
                                    Q("Все файлы (*)")}));
   EXPECT_EQ(form.SourceFileName(), "");  // every opening was cancelled
+}
+
+// Each press shows a fresh dialog: a name typed and accepted before is not in the name
+// field again, no popup of the dialog stays, and the folder of the chosen file is kept.
+TEST(OpenDialog, ATypedNameDoesNotStandInTheNextDialog) {
+  TempDir dir;
+  WriteFile(dir.File("first.txt"), "");
+  DesktopShell shell;
+  TForm1 form(shell, FormSetup{dir.File("vexilw"), 1.0, {}});
+  AnswerNextDialog<QFileDialog>(
+      [&](QFileDialog& dialog) {
+        EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
+        dialog.findChild<QLineEdit*>(Q("fileNameEdit"))->setText(Q(dir.File("first.txt").c_str()));
+      },
+      true);
+  form.SpeedButton1->click();
+  EXPECT_EQ(form.SourceFileName(), dir.File("first.txt"));
+  EXPECT_EQ(ShownPopups(), 0);
+  QString typed = Q("stale");
+  AnswerNextDialog<QFileDialog>([&](QFileDialog& dialog) {
+    typed = dialog.findChild<QLineEdit*>(Q("fileNameEdit"))->text();
+    EXPECT_EQ(dialog.directory().absolutePath(), Q(dir.path().string().c_str()));
+  });
+  form.SpeedButton1->click();
+  EXPECT_EQ(typed, "");
+  EXPECT_EQ(form.SourceFileName(), dir.File("first.txt"));  // cancelled
+  EXPECT_EQ(ShownPopups(), 0);
+  EXPECT_EQ(form.findChildren<QFileDialog*>().size(), 0);  // each dialog went
 }
 
 // Qt's own texts speak Russian like the window, whatever the locale of the tests.

@@ -311,6 +311,40 @@ TEST(MainWindow, AFrameThatComesAfterTheHeightKeepsTheOuterHeight) {
   EXPECT_EQ(form.frameGeometry().height(), 430);
 }
 
+// At a fractional device pixel ratio the client's height reads rounded (536 device
+// pixels are 357 at 1.5): one pixel off is still the rule's height when the frame
+// comes; more is the user's.
+struct ShortClientCase {
+  int short_by;
+  bool rule_height_kept;
+};
+constexpr ShortClientCase kShortClientCases[] = {{1, true}, {2, false}};
+class ShortClientTest : public testing::TestWithParam<ShortClientCase> {};
+TEST_P(ShortClientTest, AFrameThatComesThenKeepsTheRulesOuterHeightOnlyWithinAPixel) {
+  WindowFixture window;
+  TForm1& form = window.form();
+  SetFramed(form, false);
+  ASSERT_EQ(form.height(), 430);
+  form.resize(form.width(), 430 - GetParam().short_by);
+  SetFramed(form, true);
+  if (GetParam().rule_height_kept)
+    EXPECT_EQ(form.frameGeometry().height(), 430);
+  else
+    EXPECT_EQ(form.height(), 430 - GetParam().short_by);
+}
+INSTANTIATE_TEST_SUITE_P(Table, ShortClientTest, testing::ValuesIn(kShortClientCases));
+
+TEST(MainWindow, TabMovesTheFocusOutOfTheAboutText) {
+  WindowFixture window;
+  TForm1& form = window.form();
+  form.SpeedButton5->click();
+  form.Memo1->setFocus();
+  ASSERT_EQ(form.focusWidget(), form.Memo1);
+  QTest::keyClick(form.Memo1, Qt::Key_Tab);
+  EXPECT_NE(form.focusWidget(), form.Memo1);
+  EXPECT_FALSE(form.Memo1->toPlainText().contains(QLatin1Char('\t')));
+}
+
 TEST(MainWindow, AboutWhileUnfoldedFoldsFirstAndAClickHidesTheText) {
   WindowFixture window;
   TForm1& form = window.form();
@@ -383,7 +417,8 @@ TEST(OpenButton, SetsUpTheDialogAndCancelLeavesNoFileAndNoBoxes) {
                          Q("Файл путевых точек (*.gpx)"), Q("Страницы (*.htm)"),
                          Q("Все файлы (*)")}));
   EXPECT_EQ(window.shell.dialog_selected_filter, Q("Текстовые файлы (*.txt)"));
-  EXPECT_EQ(window.form().opd1->fileMode(), QFileDialog::AnyFile);  // need not exist
+  EXPECT_EQ(window.shell.dialog_file_mode, QFileDialog::AnyFile);  // need not exist
+  EXPECT_TRUE(window.shell.dialog_is_qts_own);  // under every desktop theme
   EXPECT_EQ(window.form().Label1->text(), Q("Файл:"));
   EXPECT_EQ(window.form().SourceFileName(), "");
   EXPECT_THAT(Enabled(window.form()), IsEmpty());
@@ -402,6 +437,16 @@ TEST(OpenButton, TheDialogKeepsTheFilterChosenLast) {
   window.form().SpeedButton2->click();  // the view button opens the same dialog
   EXPECT_EQ(window.shell.dialog_selected_filter, Q("Файл путевых точек (*.gpx)"));
   EXPECT_EQ(window.shell.dialog_filters.size(), 5);
+}
+
+TEST(OpenButton, TheDialogStartsInTheFolderOfTheFileChosenLast) {
+  WindowFixture window;
+  std::filesystem::create_directory(window.File("lists"));
+  window.Open("lists/pts.txt");
+  window.form().SpeedButton1->click();  // Cancel
+  EXPECT_EQ(window.shell.dialog_directory, Q(window.File("lists")));
+  window.form().SpeedButton1->click();  // a Cancel leaves the folder as it was
+  EXPECT_EQ(window.shell.dialog_directory, Q(window.File("lists")));
 }
 
 struct ExtensionCase {

@@ -21,6 +21,8 @@ std::optional<QString> FakeShell::ExecuteOpenDialog(QFileDialog& dialog) {
   dialog_title = dialog.windowTitle();
   dialog_filters = dialog.nameFilters();
   dialog_selected_filter = dialog.selectedNameFilter();
+  dialog_file_mode = dialog.fileMode();
+  dialog_is_qts_own = dialog.testOption(QFileDialog::DontUseNativeDialog);
   if (!filter_to_choose.isEmpty()) dialog.selectNameFilter(filter_to_choose);
   if (answers.empty()) return std::nullopt;
   const QString answer = answers.front();

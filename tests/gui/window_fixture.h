@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <QFileDialog>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +34,8 @@ class FakeShell : public WindowShell {
   // The open dialog as it was set up the last time it was shown.
   QString dialog_directory, dialog_suffix, dialog_title, dialog_selected_filter;
   QStringList dialog_filters;
+  QFileDialog::FileMode dialog_file_mode = QFileDialog::ExistingFile;
+  bool dialog_is_qts_own = false;  // DontUseNativeDialog
 };
 
 /// A folder with a program path "vexilw" in it (so the settings file is vexilw.ini
