@@ -325,7 +325,10 @@ void DecodeXmlText(std::string& text) {
     std::size_t used = 0;
     if (rest.size() > 1 && rest[1] == '#') {
       char32_t code = 0;
-      if ((used = CharacterReference(rest, code)) != 0) to += PutUtf8(code, text.data() + to);
+      // A reference to a line end is a line end of the text: one blank, as the others
+      // are, so that the list's line stays one line.
+      if ((used = CharacterReference(rest, code)) != 0)
+        to += code == '\r' || code == '\n' ? PutUtf8(' ', text.data() + to) : PutUtf8(code, text.data() + to);
     } else {
       for (const Entity& entity : kEntities)
         if (rest.starts_with(entity.text)) {

@@ -27,7 +27,7 @@ void ScanGpx(LineReader& in, LineWriter& out, std::size_t piece_size);
 
 /// Decodes in `text` (UTF-8) `&amp;` `&lt;` `&gt;` `&quot;` `&apos;` and the character
 /// references `&#N;` `&#xH;` of 1 to 0x10FFFF but surrogates, in one pass (`&amp;lt;`
-/// gives `&lt;`); anything else stays as written.
+/// gives `&lt;`); a reference to CR or LF gives a blank; anything else stays as written.
 void DecodeXmlText(std::string& text);
 
 }  // namespace vexil

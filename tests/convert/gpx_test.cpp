@@ -142,6 +142,7 @@ constexpr DecodeCase kDecodeCases[] = {
     {"&#;&#x;&#X41;&#65 &#x4G;&#-1;&#+1;&# 65;", "&#;&#x;&#X41;&#65 &#x4G;&#-1;&#+1;&# 65;"},
     {"&AMP;&amp&nbsp;&&;&#&#x&", "&AMP;&amp&nbsp;&&;&#&#x&"},
     {"&&amp;&&#65;", "&&&A"},
+    {"a&#10;b&#xD;&#xA;c&#13;", "a b  c "},  // line ends written as references
 };
 class DecodeXmlTextTest : public testing::TestWithParam<DecodeCase> {};
 TEST_P(DecodeXmlTextTest, DecodesTheEntitiesAndReferences) {
