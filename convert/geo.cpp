@@ -120,6 +120,8 @@ void cvXCTrackToTxt(LineReader& in, LineWriter& out) {
               Utf8ToAnsiText{TrimView({p, static_cast<std::size_t>(end - p)})}, kLineEnd, kLineEnd);
     } catch (const ConversionError& e) {
       throw ConversionError(e.text(), line_number);
+    } catch (const RangeError& e) {
+      throw RangeError(e.reason(), line_number);
     }
   } while (!in.AtEnd());
 }

@@ -22,8 +22,8 @@ namespace vexil {
 std::string XCTrackName(std::string_view name_line);
 
 /// Operation 1: reads XCTrack's export from `in`, writes the point list to `out`.
-/// A token that is no number ends it with ConversionError naming the line, after the
-/// lines written.
+/// A token that is no number ends it with ConversionError, a coordinate too large for a
+/// double with RangeError; each names the line, and the lines before it are written.
 void cvXCTrackToTxt(LineReader& in, LineWriter& out);
 
 /// Operation 2: reads the point list from `in`, writes the GEO file to `out`; points

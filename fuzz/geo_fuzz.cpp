@@ -35,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                  33)) == std::string_view::npos &&
       (!result.output.empty() || !result.failure.empty()))
     vexil::fuzz::Fail("an export without records gave lines or a failure", result.output + result.failure);
-  // A conversion error names a line after the header, within the text.
-  if (result.failure.starts_with("Conversion error")) {
+  // A conversion or range error names a line after the header, within the text.
+  if (result.failure.starts_with("Conversion error") || result.failure.starts_with("Range check error")) {
     const std::size_t at = result.failure.rfind(" in line ");
     if (at == std::string::npos) vexil::fuzz::Fail("the failure names no line", result.failure);
     const std::string number = result.failure.substr(at + 9);

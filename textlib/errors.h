@@ -62,7 +62,15 @@ class ConversionError : public Error {
 /// An index or an integer out of its range.
 class RangeError : public Error {
  public:
-  explicit RangeError(const std::string& what) : Error("Range check error: " + what) {}
+  explicit RangeError(const std::string& what) : Error("Range check error: " + what), reason_(what) {}
+  /// The same failure in line `line` (counted from 1) of the file read.
+  RangeError(const std::string& what, std::size_t line)
+      : Error("Range check error: " + what + " in line " + std::to_string(line)), reason_(what) {}
+  /// What is out of range, without the line.
+  const std::string& reason() const { return reason_; }
+
+ private:
+  std::string reason_;
 };
 
 }  // namespace vexil

@@ -284,7 +284,12 @@ TEST(XCTrackToTxt, EndsWithARangeErrorWhenTheSumOverflows) {
   LineReader in("h\r\nX N 1.79e308 1e308 0 E 1 0 0 0\r\n");
   std::string output;
   LineWriter out(&output);
-  EXPECT_THROW(cvXCTrackToTxt(in, out), RangeError);
+  try {
+    cvXCTrackToTxt(in, out);
+    ADD_FAILURE() << "no range error";
+  } catch (const RangeError& e) {
+    EXPECT_STREQ(e.what(), "Range check error: floating point overflow in a coordinate in line 2");
+  }
   EXPECT_EQ(output, "X\r\n");
 }
 
