@@ -139,7 +139,7 @@ class MarkFinder {
       // A limit inside the piece: the bytes where a mark that starts before it lies.
       const bool cut = limit - at < bytes.size() && limit - at + mark_.size() - 1 < bytes.size();
       if (cut) bytes = bytes.substr(0, static_cast<std::size_t>(limit - at) + mark_.size() - 1);
-      for (std::size_t k = FindIn(bytes, 0); k != std::string_view::npos; k = FindIn(bytes, k + 1))
+      for (std::size_t k = bytes.find(mark_); k != std::string_view::npos; k = bytes.find(mark_, k + 1))
         if (Counts(at + k, k > 0 ? static_cast<unsigned char>(bytes[k - 1]) : -2)) return at + k;
       if (cut) {
         clear_to_ = limit;
@@ -151,21 +151,6 @@ class MarkFinder {
       at += bytes.size();
       clear_to_ = at;
     }
-  }
-  // The first whole occurrence of the mark in `bytes` from `from` on.
-  std::size_t FindIn(std::string_view bytes, std::size_t from) const {
-    const std::size_t n = mark_.size();
-    const char* p = bytes.data() + from;
-    const char* const last = bytes.data() + bytes.size();
-    while (last - p >= static_cast<std::ptrdiff_t>(n)) {
-      p = static_cast<const char*>(std::memchr(p, mark_.front(), static_cast<std::size_t>(last - p) - n + 1));
-      if (p == nullptr) break;
-      std::size_t i = 1;
-      while (i < n && p[i] == mark_[i]) ++i;
-      if (i == n) return static_cast<std::size_t>(p - bytes.data());
-      ++p;
-    }
-    return std::string_view::npos;
   }
   bool MatchesAt(Offset at) {
     for (std::size_t i = 0; i < mark_.size(); ++i)
