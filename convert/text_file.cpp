@@ -100,12 +100,12 @@ const char* LineReader::FindCrOrLf(const char* from, const char* to) {
   return nullptr;
 }
 
-LineReader::LineReader(std::string_view data, LineEnds line_ends)
+LineReader::LineReader(std::string_view data, LineEnds line_ends, TextEnd text_end)
     : line_ends_(line_ends),
       data_(data),
       pos_(data.data()),
       end_(data.data() + data.size()),
-      eot_(FindEndOfText(pos_, end_)) {}
+      eot_(text_end == TextEnd::kAt1A ? FindEndOfText(pos_, end_) : end_) {}
 
 LineReader::LineReader(int fd, std::string path, LineEnds line_ends)
     : line_ends_(line_ends), fd_(fd), path_(std::move(path)), storage_(new char[kBufferSize]) {

@@ -1,8 +1,9 @@
 // convert/text_file.h: the line reader and writer of every file the system handles.
 // Reading: a line ends at CR, an LF right after the CR belongs to the line end, and an
 // LF alone ends a line too, or stays inside it where the reader is made for that (the
-// GPX scan reads the bytes by their place instead, ReadAt); the byte 0x1A ends the text,
-// and reading at the end gives empty lines. Writing: every line ends with CR LF, output
+// GPX scan reads the bytes by their place instead, ReadAt); the byte 0x1A ends the text
+// (a reader from memory may be made to read through it), and reading at the end gives
+// empty lines. Writing: every line ends with CR LF, output
 // is buffered, and a file goes under a temporary name in its folder until Close renames
 // it onto its own name, so a run that fails leaves an earlier file of that name as it was.
 // No byte-order mark is written or removed.
@@ -35,11 +36,18 @@ enum class LineEnds {
   kCrOnly,  ///< CR or CR LF; an LF alone stays inside the line
 };
 
+/// Where the text ends.
+enum class TextEnd {
+  kAt1A,      ///< at the first byte 0x1A, or at the last byte (every input of a conversion)
+  kLastByte,  ///< at the last byte; 0x1A is a byte like any other (the settings file)
+};
+
 /// Reads lines from a file or from bytes in memory.
 class LineReader {
  public:
   /// Reads from `data`, which must outlive the reader.
-  explicit LineReader(std::string_view data, LineEnds line_ends = LineEnds::kCrOrLf);
+  explicit LineReader(std::string_view data, LineEnds line_ends = LineEnds::kCrOrLf,
+                      TextEnd text_end = TextEnd::kAt1A);
   /// Opens `path` for reading; returns null when it cannot be opened (missing, no
   /// access, a folder). Read failures later throw IoError.
   static std::unique_ptr<LineReader> Open(const std::string& path,

@@ -7,8 +7,8 @@
 #include <iterator>
 #include <string>
 
+#include "convert/profile_file.h"
 #include "fuzz_checks.h"
-#include "gui/settings.h"
 
 namespace {
 

@@ -79,6 +79,19 @@ TEST_P(LineReaderTest, SplitsLinesFromMemoryAndFromAFile) {
 }
 INSTANTIATE_TEST_SUITE_P(Table, LineReaderTest, testing::ValuesIn(kReadCases));
 
+// A reader from memory that reads through 0x1A keeps it as a byte of its line.
+TEST(LineReader, ReadsThroughEndOfTextWhenMadeTo) {
+  const ReadCase cases[] = {
+      {"a\r\nb\x1A" "c\r\nd", {"a", "b\x1A" "c", "d", "past:"}},
+      {"\x1A", {"\x1A", "past:"}},
+      {"a\n\x1A\r\n\x1A", {"a", "\x1A", "\x1A", "past:"}},
+  };
+  for (const ReadCase& c : cases) {
+    LineReader memory(c.bytes, LineEnds::kCrOrLf, TextEnd::kLastByte);
+    EXPECT_EQ(ReadAll(memory), c.lines);
+  }
+}
+
 // The lines of `bytes` by the rule, one byte at a time.
 std::vector<std::string> PlainLines(std::string_view bytes, LineEnds rule) {
   bytes = bytes.substr(0, bytes.find('\x1A'));
