@@ -3,16 +3,16 @@
 // presses the buttons of the filter bar; then the filtered page of escapes.txt, whose
 // names, title and filter words hold "<", ">", "&", "'", '"' and "\": each shows as
 // typed, and each word's button shows its points.
-// Usage: node page_test.mjs PAGE.htm SCREENSHOT.png ESCAPES.htm
+// Usage: node page_test.mjs PAGE.htm SCREENSHOT.png ESCAPES.htm CHROMIUM
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
 
-const [pagePath, screenshotPath, escapesPath] = process.argv.slice(2);
-if (!pagePath || !screenshotPath || !escapesPath) {
-  console.error('usage: node page_test.mjs PAGE.htm SCREENSHOT.png ESCAPES.htm');
+const [pagePath, screenshotPath, escapesPath, chromiumPath] = process.argv.slice(2);
+if (!pagePath || !screenshotPath || !escapesPath || !chromiumPath) {
+  console.error('usage: node page_test.mjs PAGE.htm SCREENSHOT.png ESCAPES.htm CHROMIUM');
   process.exit(2);
 }
 
@@ -36,7 +36,7 @@ const same = (a, b) => JSON.stringify(a) === JSON.stringify(b);
 
 const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'vexil-chromium-'));
 const context = await chromium.launchPersistentContext(userDataDir, {
-  executablePath: '/usr/bin/chromium',
+  executablePath: chromiumPath,
   headless: true,
   args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
          '--disable-component-update', '--disable-sync'],

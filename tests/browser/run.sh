@@ -2,18 +2,20 @@
 # tests/browser/run.sh DRIVER WORK_DIR: writes the page for examples/points.txt with
 # the filter bar and collapsible entries that start open, and the filtered page of
 # escapes.txt (names, title and filter words that hold HTML's and the script's special
-# characters), then checks both in headless Chromium (playwright-core, installed into
-# WORK_DIR from the committed lock file). The screenshot is WORK_DIR/page.png.
+# characters), then checks both in headless Chromium (the chromium found on PATH, driven
+# by playwright-core, installed into WORK_DIR from the committed lock file). The
+# screenshot is WORK_DIR/page.png.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 driver=$1
 work=$2
 
-if [ ! -x /usr/bin/chromium ]; then
-  echo "no /usr/bin/chromium: run scripts/setup"
-  exit 1
-fi
+# The programs are found on PATH; a missing one fails the test, it is never skipped.
+for tool in chromium node npm; do
+  command -v "$tool" >/dev/null || { echo "$tool not found: scripts/setup installs it" >&2; exit 1; }
+done
+chromium=$(command -v chromium)
 mkdir -p "$work"
 cp "$here/package.json" "$here/package-lock.json" "$here/page_test.mjs" "$work/"
 # Install once per lock file.
@@ -28,4 +30,4 @@ cp "$root/examples/points.txt" "$work/points.txt"
 "$driver" 4 "$work/points.txt" cFI=1 cRS=1 cRS2=1
 cp "$here/escapes.txt" "$escapes.txt"
 "$driver" 4 "$escapes.txt" cFI=1
-node "$work/page_test.mjs" "$work/points.htm" "$work/page.png" "$escapes.htm"
+node "$work/page_test.mjs" "$work/points.htm" "$work/page.png" "$escapes.htm" "$chromium"

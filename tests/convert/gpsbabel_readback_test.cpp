@@ -36,6 +36,18 @@ std::vector<std::string> CsvFields(const std::string& line) {
 
 struct Point { std::string name, lat, lon, description; };
 
+// GPSBabel, found on PATH. Without it the tests fail rather than skip: a run without the
+// reader must not pass.
+void RequireGpsBabel() {
+  if (test::RunCommand("command -v gpsbabel").exit_code != 0)
+    FAIL() << "gpsbabel not found: scripts/setup installs it";
+}
+
+class GpsBabelReadBack : public testing::Test {
+ protected:
+  void SetUp() override { RequireGpsBabel(); }
+};
+
 // GPSBabel's reading of the Navitel file `wpt`: exactly the points `expected`, in order.
 void ExpectReadBack(const std::string& wpt, const std::vector<Point>& expected) {
   const auto read = test::RunCommand("gpsbabel -i ozi,codec=windows-1251 -f " + test::ShellQuote(wpt) +
@@ -58,8 +70,7 @@ void ExpectReadBack(const std::string& wpt, const std::vector<Point>& expected) 
   EXPECT_FALSE(std::getline(lines, line)) << "unexpected point: " << line;
 }
 
-TEST(GpsBabelReadBack, ReadsEveryPointAsWritten) {
-  ASSERT_EQ(test::RunCommand("command -v gpsbabel").exit_code, 0) << "gpsbabel is not installed";
+TEST_F(GpsBabelReadBack, ReadsEveryPointAsWritten) {
   test::TempDir dir;
   // Cyrillic names and comments, an empty comment, a blank comment, negative coordinates.
   test::WriteFile(dir.File("pts.txt"), Utf8ToAnsi("Гора Чегет <Ю ЮЗ>\r\n43.2420 42.5130\r\n"
@@ -79,8 +90,7 @@ TEST(GpsBabelReadBack, ReadsEveryPointAsWritten) {
 
 // The example list through both programs: the window's engine cleans names and comments,
 // the console writes them as read but for their commas.
-TEST(GpsBabelReadBack, ReadsBothProgramsFilesOfTheExample) {
-  ASSERT_EQ(test::RunCommand("command -v gpsbabel").exit_code, 0) << "gpsbabel is not installed";
+TEST_F(GpsBabelReadBack, ReadsBothProgramsFilesOfTheExample) {
   test::TempDir engine, console;
   const std::string example = std::string(VEXIL_EXAMPLES_DIR) + "/points.txt";
   std::filesystem::copy_file(example, engine.File("points.txt"));
@@ -105,9 +115,11 @@ TEST(GpsBabelReadBack, ReadsBothProgramsFilesOfTheExample) {
 
 // Coordinate lines as map services copy them ("lat, lon"), with a tab, and plain: the
 // Navitel file of both programs puts every point where it is.
-class GpsBabelCoordLineTest : public testing::TestWithParam<std::string_view> {};
+class GpsBabelCoordLineTest : public testing::TestWithParam<std::string_view> {
+ protected:
+  void SetUp() override { RequireGpsBabel(); }
+};
 TEST_P(GpsBabelCoordLineTest, ReadsEveryPositionExactly) {
-  ASSERT_EQ(test::RunCommand("command -v gpsbabel").exit_code, 0) << "gpsbabel is not installed";
   const std::string separator(GetParam());
   const std::string list = Utf8ToAnsi("Гора Чегет\r\n43.2420" + separator + "42.5130\r\nСтарт\r\n\r\n"
                                       "Ridge west\r\n-33.5" + separator + "-70.25\r\n\r\n"

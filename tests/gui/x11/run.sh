@@ -17,7 +17,7 @@ probe=$(realpath "$1")
 out=$(realpath -m "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 for tool in Xvfb openbox xdotool xwininfo xprop xrdb import; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup" >&2; exit 1; }
+  command -v "$tool" >/dev/null || { echo "$tool not found: scripts/setup installs it" >&2; exit 1; }
 done
 mkdir -p "$out"
 work=$(mktemp -d)
