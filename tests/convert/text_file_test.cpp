@@ -2,6 +2,7 @@
 // at the end; the writer's file that takes its name only on a successful close.
 #include "convert/text_file.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -272,7 +273,10 @@ TEST(LineReader, OpenFailsForMissingFilesFoldersAndPipes) {
   EXPECT_FALSE(LineReader::Open(dir.path().string()));
   ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0600), 0);
   EXPECT_FALSE(LineReader::Open(dir.File("pipe")));  // at once, not waiting for a writer
-  EXPECT_THROW(LineWriter::Create(dir.File("pipe")), IoError);
+  // A pipe without a reader refuses a non-blocking open for writing.
+  EXPECT_THAT([&] { LineWriter::Create(dir.File("pipe")); },
+              testing::ThrowsMessage<IoError>(testing::StrEq(
+                  "I/O error: " + dir.File("pipe") + ": cannot create file: No such device or address")));
 }
 
 TEST(LineReader, AReadFailureIsAnIoErrorNamingTheFile) {
@@ -368,8 +372,10 @@ TEST(LineWriter, WritesNothingOfAPutWhosePartThrows) {
   LineWriter memory(&bytes);
   for (LineWriter* out : {file.get(), &memory}) {
     out->WriteLine("kept");
-    EXPECT_THROW(out->Put("half ", Throwing{}, kLineEnd), RangeError);
-    EXPECT_THROW(out->Put(std::string(100'000, 'x'), Throwing{}), RangeError);
+    EXPECT_THAT([&] { out->Put("half ", Throwing{}, kLineEnd); },
+                testing::ThrowsMessage<RangeError>(testing::StrEq("Range check error: no piece")));
+    EXPECT_THAT([&] { out->Put(std::string(100'000, 'x'), Throwing{}); },
+                testing::ThrowsMessage<RangeError>(testing::StrEq("Range check error: no piece")));
     out->Put("next", kLineEnd);
   }
   file->Close();
@@ -415,8 +421,11 @@ TEST(LineWriter, RefusesToCreateTheInputFileUnderAnotherName) {
   std::filesystem::create_hard_link(path, dir.File("other.txt"));
   auto in = LineReader::Open(path);
   ASSERT_TRUE(in);
-  EXPECT_THROW(LineWriter::Create(dir.File("other.txt"), in->identity()), IoError);
-  EXPECT_THROW(LineWriter::Create(dir.File("./alps.txt"), in->identity()), IoError);
+  for (const std::string& other : {dir.File("other.txt"), dir.File("./alps.txt")}) {
+    EXPECT_THAT([&] { LineWriter::Create(other, in->identity()); },
+                testing::ThrowsMessage<IoError>(
+                    testing::StrEq("I/O error: " + other + ": cannot create file: it is the input file")));
+  }
   EXPECT_EQ(test::ReadFile(path), "keep\r\n");
 }
 
