@@ -18,6 +18,7 @@
 #include <set>
 #include <vector>
 
+#include "support/same_bytes.h"
 #include "support/test_files.h"
 #include "textlib/ud_lib.h"
 #include "textlib/errors.h"
@@ -183,10 +184,10 @@ TEST(LineReader, ReadsGeneratedFilesByTheRuleAndCopiesWithRunsAsLineByLine) {
       SCOPED_TRACE(testing::Message() << "seed " << seed << (rule == LineEnds::kCrOnly ? " CR only" : ""));
       const std::vector<std::string> lines = PlainLines(bytes, rule);
       LineReader memory(bytes, rule);
-      ASSERT_TRUE(ReadAll(memory) == lines);
+      ASSERT_TRUE(test::SameLines(ReadAll(memory), lines));
       auto file = LineReader::Open(dir.File("in.txt"), rule);
       ASSERT_TRUE(file);
-      ASSERT_TRUE(ReadAll(*file) == lines);
+      ASSERT_TRUE(test::SameLines(ReadAll(*file), lines));
       auto in = LineReader::Open(dir.File("in.txt"), rule);
       ASSERT_EQ(CopyWithRuns(*in, "S"), CopyLineByLine(bytes, "S", rule));
     }
@@ -233,9 +234,9 @@ TEST(LineReader, ReadsLinesLongerThanItsBuffer) {
   for (const LineEnds rule : {LineEnds::kCrOrLf, LineEnds::kCrOnly}) {
     auto in = LineReader::Open(dir.File("in.txt"), rule);
     ASSERT_TRUE(in);
-    EXPECT_TRUE(ReadAll(*in) == (rule == LineEnds::kCrOrLf
-                                     ? std::vector<std::string>{big, big, "end", "past:"}
-                                     : std::vector<std::string>{big, big + "\nend", "past:"}));
+    EXPECT_TRUE(test::SameLines(ReadAll(*in), rule == LineEnds::kCrOrLf
+                                                  ? std::vector<std::string>{big, big, "end", "past:"}
+                                                  : std::vector<std::string>{big, big + "\nend", "past:"}));
   }
 }
 
@@ -260,7 +261,7 @@ TEST_P(LineReaderEdgeTest, ReadsLineEndsAtTheBufferEdge) {
     for (const LineEnds rule : {LineEnds::kCrOrLf, LineEnds::kCrOnly}) {
       auto in = LineReader::Open(dir.File("in.txt"), rule);
       ASSERT_TRUE(in);
-      EXPECT_TRUE(ReadAll(*in) == PlainLines(bytes, rule))
+      EXPECT_TRUE(test::SameLines(ReadAll(*in), PlainLines(bytes, rule)))
           << "head " << head << (rule == LineEnds::kCrOnly ? " CR only" : "");
     }
   }
@@ -311,7 +312,7 @@ TEST(LineWriter, ReplacesAnExistingFileAndFlushesLargeOutput) {
   out->WriteLine(line);
   out->WriteLine(line);
   out->Close();
-  EXPECT_EQ(test::ReadFile(path), line + "\r\n" + line + "\r\n");
+  EXPECT_TRUE(test::SameBytes(test::ReadFile(path), line + "\r\n" + line + "\r\n"));
 }
 
 // A piece that asks for `room` bytes and fills only `text` of them.
@@ -352,8 +353,8 @@ TEST(LineWriter, PutsPartsOfEverySizeInOrder) {
   }
   file->Close();
   memory.Close();
-  EXPECT_TRUE(test::ReadFile(path) == expected);
-  EXPECT_TRUE(bytes == expected);
+  EXPECT_TRUE(test::SameBytes(test::ReadFile(path), expected));
+  EXPECT_TRUE(test::SameBytes(bytes, expected));
 }
 
 struct Throwing {
@@ -481,7 +482,7 @@ TEST(LineWriter, ReplacesAnExistingFileOnlyAtCloseAndKeepsItsMode) {
   EXPECT_EQ(test::ReadFile(path), "old");
   EXPECT_EQ(Names(dir).size(), 2u) << "the new bytes go to a file of their own";
   out->Close();
-  EXPECT_EQ(test::ReadFile(path), std::string(100'000, 'n') + "\r\n");
+  EXPECT_TRUE(test::SameBytes(test::ReadFile(path), std::string(100'000, 'n') + "\r\n"));
   EXPECT_EQ(Mode(path), 0640u);
   EXPECT_EQ(Names(dir), std::set<std::string>{"out.txt"});
 }

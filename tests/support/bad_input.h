@@ -1,7 +1,6 @@
 // tests/support/bad_input.h: what the tables of bad inputs share: the hostile files,
-// a snapshot of a folder's files to prove that no input or earlier output changes, the
-// limit of a full disk, and a comparison of large outputs that shows only where they
-// differ.
+// a snapshot of a folder's files to prove that no input or earlier output changes, and
+// the limit of a full disk.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "support/lk8000_reader_rules.h"
+#include "support/same_bytes.h"
 #include "support/test_files.h"
 
 namespace vexil::test {
@@ -89,18 +89,6 @@ inline void ExpectUnchanged(const FolderSnapshot& before, const FolderSnapshot& 
       ADD_FAILURE() << path << " changed";
     }
   }
-}
-
-/// Equal bytes, or the first place where they differ.
-inline testing::AssertionResult SameBytes(const std::string& actual, const std::string& expected) {
-  if (actual == expected) return testing::AssertionSuccess();
-  std::size_t at = 0;
-  while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
-  const std::size_t from = at > 20 ? at - 20 : 0;
-  return testing::AssertionFailure() << "sizes " << actual.size() << " and " << expected.size()
-                                     << ", first difference at byte " << at << ": \""
-                                     << actual.substr(from, 60) << "\" instead of \""
-                                     << expected.substr(from, 60) << "\"";
 }
 
 /// The bytes a row expects in its output file.
