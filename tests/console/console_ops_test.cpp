@@ -7,6 +7,7 @@
 #include "console/console_run.h"
 #include "support/lk8000_reader_rules.h"
 #include "support/test_files.h"
+#include "support/waypoint_headers.h"
 #include "tests/console/console_screen.h"
 
 namespace vexil {
@@ -129,7 +130,7 @@ TEST(ConsoleNavitel, WritesNameAndCommentAsReadWithCommasAsBlanks) {
   test::TempDir dir;
   const std::string pts = dir.File("pts.txt");
   std::string input;
-  std::string expected = "OziExplorer Waypoint File Version 1.0\r\nWGS 84\r\nReserved 2\r\nReserved 3\r\n";
+  std::string expected(test::kOziHeader);
   std::string reports;
   for (const NavitelCase& c : kNavitelCases) {
     input += std::string(c.name) + "\r\n" + std::string(c.coords) + "\r\n" + std::string(c.comment) + "\r\n\r\n";

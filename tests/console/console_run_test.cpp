@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/test_files.h"
+#include "support/waypoint_headers.h"
 #include "tests/console/console_screen.h"
 
 namespace vexil {
@@ -19,11 +20,9 @@ namespace {
 using test::BeginScreen;
 using test::kEndScreen;
 using test::kHeadScreen;
+using test::kOziHeader;
 using test::kUsageScreen;
 using test::Lines;
-
-constexpr std::string_view kOziHeader =
-    "OziExplorer Waypoint File Version 1.0\r\nWGS 84\r\nReserved 2\r\nReserved 3\r\n";
 
 class ConsoleRunTest : public testing::Test {
  protected:

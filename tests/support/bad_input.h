@@ -19,14 +19,10 @@
 #include "support/lk8000_reader_rules.h"
 #include "support/same_bytes.h"
 #include "support/test_files.h"
+#include "support/waypoint_headers.h"
 
 namespace vexil::test {
 
-/// The header of the OziExplorer waypoint file.
-inline constexpr std::string_view kOziHeader =
-    "OziExplorer Waypoint File Version 1.0\r\nWGS 84\r\nReserved 2\r\nReserved 3\r\n";
-/// The header of the LK8000 file.
-inline constexpr std::string_view kLk8000Header = "G  WGS 84\r\nU  1\r\n";
 /// One block of a point list.
 inline constexpr std::string_view kOnePoint =
     "Ridge north <N NW>\r\n46.123456 7.654321\r\nTakeoff west\r\n\r\n";
