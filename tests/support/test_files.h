@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,9 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
+
+/// The files below the folder (folders left out), by their paths relative to it.
+std::set<std::string> FilesBelow(const TempDir& dir);
 
 /// The whole content of `path`; throws when it cannot be read.
 std::string ReadFile(const std::string& path);
