@@ -32,7 +32,7 @@ std::string ReadFile(const std::string& path);
 /// Writes `bytes` to `path`, replacing it.
 void WriteFile(const std::string& path, std::string_view bytes);
 
-/// The path of a fixture below tests/ (data/..., golden/...).
+/// The path of a fixture named relative to tests/ (data/..., golden/..., ../examples/...).
 std::string DataPath(std::string_view relative);
 
 /// What a run of a program printed and its exit code.
