@@ -2,11 +2,14 @@
 // the screen text around them, byte for byte.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
 #include <sstream>
 
 #include "console/console_run.h"
 #include "support/lk8000_reader_rules.h"
 #include "support/test_files.h"
+#include "support/waypoint_headers.h"
 #include "tests/console/console_screen.h"
 
 namespace vexil {
@@ -15,6 +18,7 @@ namespace {
 using test::BeginScreen;
 using test::kEndScreen;
 using test::kHeadScreen;
+using test::kOziHeader;
 
 struct RunOutcome {
   std::string screen;
@@ -30,81 +34,136 @@ RunOutcome RunConsole(const std::string& in_name, const std::string& op) {
   return outcome;
 }
 
-TEST(ConsoleXCTrack, WritesNamesWithPairsOfBlanksDeletedAndReportsBadPoints) {
-  test::TempDir dir;
-  const std::string pts = dir.File("pts.txt");
-  test::WriteFile(pts,
-                  ": Alps\r\n"
-                  "  Ridge    north  \r\n46.123456 7.654321\r\nTakeoff west, landing by the river\r\n"
-                  "second comment\r\n\r\n"
-                  "Ridge  north\r\n46 7.654321\r\n\r\n"
-                  "Ridge <S SW>\r\n5.5 151.2\r\n  grass  \r\n\r\n"
-                  "\xC3\xEE\xF0\xE0 <\xDE>\r\nabc def\r\n\r\n"              // Гора <Ю>
-                  "Zero\r\n0 7.6\r\n\r\n"
-                  "\xDD\xEB\xFC\xE1\xF0\xF3\xF1   \xDE\r\n46 7.654321\r\n\r\n"  // Эльбрус   Ю
-                  "Last\r\n-33.5 -70.25");
-  const RunOutcome run = RunConsole(pts, "2");
-  EXPECT_EQ(run.screen, kHeadScreen + BeginScreen(pts, dir.File("pts.wpt")) +
-                            "error coordenades:  \xD0\x93\xD0\xBE\xD1\x80\xD0\xB0 <\xD0\xAE>\r\n" + kEndScreen);
-  EXPECT_EQ(run.exit_code, 0);
-  EXPECT_EQ(test::ReadFile(dir.File("pts.wpt")),
-            "$FormatGEO\r\n"
-            "Ridgenorth    N 46 7 24.44    E 007 39 15.56   0  Takeoff west, landing by the river\r\n"
-            "Ridgenorth    N 46 0 00.00    E 007 39 15.56   0  \r\n"
-            "Ridge_<S_SW>    N 05 30 00.00    E 151 11 60.00   0  grass\r\n"
-            "\xD0\xAD\xD0\xBB\xD1\x8C\xD0\xB1\xD1\x80\xD1\x83\xD1\x81_\xD0\xAE"
-            "    N 46 0 00.00    E 007 39 15.56   0  \r\n"
-            "Last    S 33 30 00.00    W 070 15 00.00   0  \r\n");
-}
+// The records of an XCTrack export and the list they give.
+constexpr std::string_view kExportRecords =
+    "Ridge_north    N 46 7 24.44    E 007 39 15.56   0  Takeoff west\r\n"
+    "\xD0\x93\xD0\xBE\xD1\x80\xD0\xB0 S 43 30 0 W 42 15 0 1200 "
+    "\xD0\xB2\xD0\xB5\xD1\x80\xD1\x88\xD0\xB8\xD0\xBD\xD0\xB0\r\n";  // Гора ... вершина
+const std::string kExport = "$FormatGEO\r\n" + std::string(kExportRecords);
+constexpr std::string_view kExportAsText =
+    "Ridge_north\r\n46.123456 07.654322\r\nTakeoff west\r\n\r\n"
+    "\xC3\xEE\xF0\xE0\r\n-43.500000 -42.250000\r\n\xE2\xE5\xF0\xF8\xE8\xED\xE0\r\n\r\n";
 
-TEST(ConsoleXCTrack, AnInputWithoutPointsGivesTheHeaderLine) {
-  test::TempDir dir;
-  const std::string pts = dir.File("pts.txt");
-  test::WriteFile(pts, "\r\n   \r\n");
-  EXPECT_EQ(RunConsole(pts, "2").exit_code, 0);
-  EXPECT_EQ(test::ReadFile(dir.File("pts.wpt")), "$FormatGEO\r\n");
-}
+// One run of an operation on an input of its own in a fresh folder.
+struct WholeRunCase {
+  std::string_view name;
+  std::string in_name;  // below the folder; a folder in it is made first
+  std::string input;
+  std::string op;
+  std::string out_name;
+  std::string reports;  // printed between the begin block and the end line
+  std::string output;   // the bytes written; none may be left when the run fails
+  std::string failure = "";  // the failure that ends the run in place of the end line
+  std::string earlier = "";  // an output of that name there before the run
+};
 
-// Whole degrees beyond the 32-bit range are out of range: reported, and the run goes on.
-TEST(ConsoleXCTrack, DegreesOutOfRangeAreReportedAndSkipped) {
-  test::TempDir dir;
-  const std::string pts = dir.File("pts.txt");
-  test::WriteFile(pts, "Fine\r\n46 7\r\n\r\nFar\r\n1e10 7\r\n\r\nAfter\r\n46 7\r\n");
-  const RunOutcome run = RunConsole(pts, "2");
-  EXPECT_EQ(run.screen, kHeadScreen + BeginScreen(pts, dir.File("pts.wpt")) + "error coordenades:  Far\r\n" +
-                            kEndScreen);
-  EXPECT_EQ(run.exit_code, 0);
-  EXPECT_EQ(test::ReadFile(dir.File("pts.wpt")),
-            "$FormatGEO\r\nFine    N 46 0 00.00    E 007 0 00.00   0  \r\n"
-            "After    N 46 0 00.00    E 007 0 00.00   0  \r\n");
-}
+void PrintTo(const WholeRunCase& c, std::ostream* os) { *os << c.name; }
 
-TEST(ConsoleLK8000, OnlyTrimsTheNameAndTransliterates) {
-  test::TempDir dir;
-  const std::string pts = dir.File("pts.txt");
-  test::WriteFile(pts,
-                  "  \xC3\xEE\xF0\xE0 <\xDE>  \r\n43.1 42.5\r\n \xD1\xF2\xE0\xF0\xF2 \r\n\r\n"  // Гора <Ю>, Старт
-                  "Ridge <S SW>\r\n 46.1   7.6 \r\n\r\n"
-                  "Two  blanks\r\nabc\r\n");
-  const RunOutcome run = RunConsole(pts, "5");
-  EXPECT_EQ(run.screen, kHeadScreen + BeginScreen(pts, dir.File("pts_lk8.wpt")) +
-                            "error coordenades:  Two  blanks\r\n" + kEndScreen);
-  EXPECT_EQ(run.exit_code, 0);
-  const std::string written = test::ReadFile(dir.File("pts_lk8.wpt"));
-  EXPECT_EQ(written,
-            "G  WGS 84\r\nU  1\r\n"
-            "W Gora_<Yu> A 43.100000\xBAN 42.500000\xBA" "E 27-MAR-62 00:00:00 0.000000 Start\r\n"
-            "W Ridge_<S_SW> A 46.100000\xBAN 07.600000\xBA" "E 27-MAR-62 00:00:00 0.000000 Ridge_<S_SW>\r\n");
-  EXPECT_EQ(test::Lk8000DroppedLines(written), std::vector<std::string>{});
-}
+const WholeRunCase kWholeRunCases[] = {
+    // Operation 2 deletes pairs of blanks from the name and keeps the bracket group.
+    {"XCTrackDeletesPairsOfBlanksAndReportsBadPoints", "pts.txt",
+     ": Alps\r\n"
+     "  Ridge    north  \r\n46.123456 7.654321\r\nTakeoff west, landing by the river\r\n"
+     "second comment\r\n\r\n"
+     "Ridge  north\r\n46 7.654321\r\n\r\n"
+     "Ridge <S SW>\r\n5.5 151.2\r\n  grass  \r\n\r\n"
+     "\xC3\xEE\xF0\xE0 <\xDE>\r\nabc def\r\n\r\n"              // Гора <Ю>
+     "Zero\r\n0 7.6\r\n\r\n"
+     "\xDD\xEB\xFC\xE1\xF0\xF3\xF1   \xDE\r\n46 7.654321\r\n\r\n"  // Эльбрус   Ю
+     "Last\r\n-33.5 -70.25",
+     "2", "pts.wpt", "error coordenades:  \xD0\x93\xD0\xBE\xD1\x80\xD0\xB0 <\xD0\xAE>\r\n",
+     "$FormatGEO\r\n"
+     "Ridgenorth    N 46 7 24.44    E 007 39 15.56   0  Takeoff west, landing by the river\r\n"
+     "Ridgenorth    N 46 0 00.00    E 007 39 15.56   0  \r\n"
+     "Ridge_<S_SW>    N 05 30 00.00    E 151 11 60.00   0  grass\r\n"
+     "\xD0\xAD\xD0\xBB\xD1\x8C\xD0\xB1\xD1\x80\xD1\x83\xD1\x81_\xD0\xAE"
+     "    N 46 0 00.00    E 007 39 15.56   0  \r\n"
+     "Last    S 33 30 00.00    W 070 15 00.00   0  \r\n"},
+    {"XCTrackOfAListWithoutPoints", "pts.txt", "\r\n   \r\n", "2", "pts.wpt", "", "$FormatGEO\r\n"},
+    // Whole degrees beyond the 32-bit range are out of range: reported, and the run goes on.
+    {"XCTrackReportsAndSkipsDegreesOutOfRange", "pts.txt",
+     "Fine\r\n46 7\r\n\r\nFar\r\n1e10 7\r\n\r\nAfter\r\n46 7\r\n", "2", "pts.wpt",
+     "error coordenades:  Far\r\n",
+     "$FormatGEO\r\nFine    N 46 0 00.00    E 007 0 00.00   0  \r\n"
+     "After    N 46 0 00.00    E 007 0 00.00   0  \r\n"},
+    // A dot in a folder name is no extension.
+    {"XCTrackBesideAnInputWithoutExtension", "pts.old/alps", "", "2", "pts.old/alps.wpt", "",
+     "$FormatGEO\r\n"},
+    {"LK8000OnlyTrimsTheNameAndTransliterates", "pts.txt",
+     "  \xC3\xEE\xF0\xE0 <\xDE>  \r\n43.1 42.5\r\n \xD1\xF2\xE0\xF0\xF2 \r\n\r\n"  // Гора <Ю>, Старт
+     "Ridge <S SW>\r\n 46.1   7.6 \r\n\r\n"
+     "Two  blanks\r\nabc\r\n",
+     "5", "pts_lk8.wpt", "error coordenades:  Two  blanks\r\n",
+     "G  WGS 84\r\nU  1\r\n"
+     "W Gora_<Yu> A 43.100000\xBAN 42.500000\xBA" "E 27-MAR-62 00:00:00 0.000000 Start\r\n"
+     "W Ridge_<S_SW> A 46.100000\xBAN 07.600000\xBA" "E 27-MAR-62 00:00:00 0.000000 Ridge_<S_SW>\r\n"},
+    {"LK8000OfAListWithoutPoints", "pts.txt", "", "5", "pts_lk8.wpt", "", "G  WGS 84\r\nU  1\r\n"},
+    {"LK8000BesideAnInputWithoutExtension", "pts.old/alps", "", "5", "pts.old/alps_lk8.wpt", "",
+     "G  WGS 84\r\nU  1\r\n"},
+    // Operation 3 writes the name and the comment as read.
+    {"NavitelWritesNameAndCommentAsRead", "pts.txt",
+     "  Ridge <S>\r\n46.1 7.6\r\ngrass  slope 20\r\n\r\n"
+     "Tail  \r\n 1.5  2.5 \r\n",
+     "3", "pts_nav.wpt", "",
+     std::string(kOziHeader) +
+         "-1,  Ridge <S>,46.1,7.6, , 0, 1, 3, 0, 65535,grass  slope 20, 0, 0, 0.00000, -777\r\n"
+         "-1,Tail  ,1.5,2.5, , 0, 1, 3, 0, 65535,, 0, 0, 0.00000, -777\r\n"},
+    // Commas become blanks, and Windows-1251 bytes pass unchanged.
+    {"NavitelTurnsCommasIntoBlanksAndKeepsBytes", "pts.txt", "\xC3\xEE\xF0\xE0, \xDE\r\n43.1 42.5\r\na,b\r\n",
+     "3", "pts_nav.wpt", "",
+     std::string(kOziHeader) +
+         "-1,\xC3\xEE\xF0\xE0  \xDE,43.1,42.5, , 0, 1, 3, 0, 65535,a b, 0, 0, 0.00000, -777\r\n"},
+    {"NavitelOfAnEmptyList", "pts.txt", "", "3", "pts_nav.wpt", "", std::string(kOziHeader)},
+    {"NavitelOfAListOfEmptyLines", "pts.txt", "\r\n  \r\n\r\n", "3", "pts_nav.wpt", "",
+     std::string(kOziHeader)},
+    {"NavitelReplacesAnExistingOutput", "pts.txt", "", "3", "pts_nav.wpt", "", std::string(kOziHeader), "",
+     std::string(10000, 'x')},
+    // Names are UTF-8 as typed and shown exactly so; the files open under them.
+    {"NavitelUnderACyrillicName", "\xD1\x82\xD0\xBE\xD1\x87\xD0\xBA\xD0\xB8.txt", "", "3",
+     "\xD1\x82\xD0\xBE\xD1\x87\xD0\xBA\xD0\xB8_nav.wpt", "", std::string(kOziHeader)},
+    {"ExportToTxt", "xctrack-internal.wpt", kExport, "1", "xctrack-internal.txt", "",
+     std::string(kExportAsText)},
+    // Empty lines after the last record, between records or in place of every record are
+    // no records: the run converts the rest and ends normally.
+    {"ExportEndingWithAnEmptyLine", "xctrack-internal.wpt", kExport + "\r\n", "1", "xctrack-internal.txt", "",
+     std::string(kExportAsText)},
+    {"ExportEndingWithEmptyAndBlankLines", "xctrack-internal.wpt", kExport + "\r\n\r\n  \r\n", "1",
+     "xctrack-internal.txt", "", std::string(kExportAsText)},
+    {"ExportWithBlankLinesAfterTheHeader", "xctrack-internal.wpt",
+     "$FormatGEO\r\n\r\n \t\r\n" + std::string(kExportRecords), "1", "xctrack-internal.txt", "",
+     std::string(kExportAsText)},
+    {"ExportOfTheHeaderAlone", "xctrack-internal.wpt", "$FormatGEO\r\n", "1", "xctrack-internal.txt", "", ""},
+    // A field that is no number ends the run with the failure, which names the line.
+    {"ExportFailureNamesItsLine", "xctrack-internal.wpt", kExport + "\r\nB N 1 0 0 E 2 0\r\n", "1",
+     "xctrack-internal.txt", "", "",
+     "Conversion error: '' is not a valid floating point value in line 5"},
+};
 
-TEST(ConsoleLK8000, AnInputWithoutPointsGivesTheHeaderLines) {
+class ConsoleWholeRunTest : public testing::TestWithParam<WholeRunCase> {};
+TEST_P(ConsoleWholeRunTest, PrintsAndWritesTheExpectedBytes) {
+  const WholeRunCase& c = GetParam();
   test::TempDir dir;
-  const std::string pts = dir.File("pts.txt");
-  test::WriteFile(pts, "");
-  EXPECT_EQ(RunConsole(pts, "5").exit_code, 0);
-  EXPECT_EQ(test::ReadFile(dir.File("pts_lk8.wpt")), "G  WGS 84\r\nU  1\r\n");
+  const std::string in = dir.File(c.in_name), out = dir.File(c.out_name);
+  std::filesystem::create_directories(std::filesystem::path(in).parent_path());
+  test::WriteFile(in, c.input);
+  if (!c.earlier.empty()) test::WriteFile(out, c.earlier);
+  const RunOutcome run = RunConsole(in, c.op);
+  EXPECT_EQ(run.screen, kHeadScreen + BeginScreen(in, out) + c.reports +
+                            (c.failure.empty() ? kEndScreen : test::FailureScreen(c.failure)));
+  EXPECT_EQ(run.exit_code, c.failure.empty() ? 0 : 1);
+  std::set<std::string> files{c.in_name};
+  if (c.failure.empty()) {
+    files.insert(c.out_name);
+    const std::string written = test::ReadFile(out);
+    EXPECT_EQ(written, c.output);
+    if (c.out_name.ends_with("_lk8.wpt")) {
+      EXPECT_EQ(test::Lk8000DroppedLines(written), std::vector<std::string>{}) << "LK8000 drops these";
+    }
+  }
+  EXPECT_EQ(test::FilesBelow(dir), files) << "a failed run leaves no output, and no run a file of its own";
 }
+INSTANTIATE_TEST_SUITE_P(Table, ConsoleWholeRunTest, testing::ValuesIn(kWholeRunCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // One point of operation 3: its name, coordinate and comment lines, and its record (none
 // for a point that is reported).
@@ -129,7 +188,7 @@ TEST(ConsoleNavitel, WritesNameAndCommentAsReadWithCommasAsBlanks) {
   test::TempDir dir;
   const std::string pts = dir.File("pts.txt");
   std::string input;
-  std::string expected = "OziExplorer Waypoint File Version 1.0\r\nWGS 84\r\nReserved 2\r\nReserved 3\r\n";
+  std::string expected(test::kOziHeader);
   std::string reports;
   for (const NavitelCase& c : kNavitelCases) {
     input += std::string(c.name) + "\r\n" + std::string(c.coords) + "\r\n" + std::string(c.comment) + "\r\n\r\n";
@@ -141,57 +200,6 @@ TEST(ConsoleNavitel, WritesNameAndCommentAsReadWithCommasAsBlanks) {
   EXPECT_EQ(run.screen, kHeadScreen + BeginScreen(pts, dir.File("pts_nav.wpt")) + reports + kEndScreen);
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(test::ReadFile(dir.File("pts_nav.wpt")), expected);
-}
-
-constexpr std::string_view kExport =
-    "$FormatGEO\r\n"
-    "Ridge_north    N 46 7 24.44    E 007 39 15.56   0  Takeoff west\r\n"
-    "\xD0\x93\xD0\xBE\xD1\x80\xD0\xB0 S 43 30 0 W 42 15 0 1200 "
-    "\xD0\xB2\xD0\xB5\xD1\x80\xD1\x88\xD0\xB8\xD0\xBD\xD0\xB0\r\n";  // Гора ... вершина
-constexpr std::string_view kExportAsText =
-    "Ridge_north\r\n46.123456 07.654322\r\nTakeoff west\r\n\r\n"
-    "\xC3\xEE\xF0\xE0\r\n-43.500000 -42.250000\r\n\xE2\xE5\xF0\xF8\xE8\xED\xE0\r\n\r\n";
-
-TEST(ConsoleXCTrackToTxt, ConvertsTheExport) {
-  test::TempDir dir;
-  const std::string wpt = dir.File("xctrack-internal.wpt");
-  test::WriteFile(wpt, kExport);
-  const RunOutcome run = RunConsole(wpt, "1");
-  EXPECT_EQ(run.screen,
-            kHeadScreen + BeginScreen(wpt, dir.File("xctrack-internal.txt")) + kEndScreen);
-  EXPECT_EQ(run.exit_code, 0);
-  EXPECT_EQ(test::ReadFile(dir.File("xctrack-internal.txt")), kExportAsText);
-}
-
-// Empty lines after the last record, between records or in place of every record are
-// no records: the run converts the rest and ends normally.
-TEST(ConsoleXCTrackToTxt, EmptyLinesAreSkipped) {
-  test::TempDir dir;
-  const std::string wpt = dir.File("xctrack-internal.wpt");
-  std::string between(kExport);
-  between.insert(between.find("\r\n") + 2, "\r\n \t\r\n");
-  for (const auto& [input, written] :
-       {std::pair{std::string(kExport) + "\r\n", std::string(kExportAsText)},
-        std::pair{std::string(kExport) + "\r\n\r\n  \r\n", std::string(kExportAsText)},
-        std::pair{between, std::string(kExportAsText)},
-        std::pair{std::string("$FormatGEO\r\n"), std::string()}}) {
-    test::WriteFile(wpt, input);
-    const RunOutcome run = RunConsole(wpt, "1");
-    EXPECT_EQ(run.screen, kHeadScreen + BeginScreen(wpt, dir.File("xctrack-internal.txt")) + kEndScreen);
-    EXPECT_EQ(run.exit_code, 0);
-    EXPECT_EQ(test::ReadFile(dir.File("xctrack-internal.txt")), written);
-  }
-}
-
-// A field that is no number ends the run with the failure, which names the line.
-TEST(ConsoleXCTrackToTxt, AFailureNamesItsLine) {
-  test::TempDir dir;
-  const std::string wpt = dir.File("xctrack-internal.wpt");
-  test::WriteFile(wpt, std::string(kExport) + "\r\nB N 1 0 0 E 2 0\r\n");
-  const RunOutcome run = RunConsole(wpt, "1");
-  EXPECT_EQ(run.screen, kHeadScreen + BeginScreen(wpt, dir.File("xctrack-internal.txt")) +
-                            test::FailureScreen("Conversion error: '' is not a valid floating point value in line 5"));
-  EXPECT_EQ(run.exit_code, 1);
 }
 
 }  // namespace

@@ -58,24 +58,26 @@ std::string Page(std::string_view input, std::string_view title) {
   return page;
 }
 
-TEST(ConsoleTxtToHtm, AnEmptyInputGivesTheHeadAndTheEnd) {
-  EXPECT_EQ(Page("", "alps"), Head("alps") + kTail);
-  EXPECT_EQ(Page("\r\n \r\n\r\n", "alps"), Head("alps") + kTail);
+// A page without entries: the head, shown with its title in UTF-8 as text, and the end.
+struct EmptyPageCase { std::string_view name, input, title, shown_title; };
+constexpr EmptyPageCase kEmptyPageCases[] = {
+    {"EmptyInput", "", "alps", "alps"},
+    {"EmptyLinesOnly", "\r\n \r\n\r\n", "alps", "alps"},
+    {"EmptyTitle", "", "", ""},
+    {"TitleConvertedToUtf8", "", "C:\\\xC3\xEE\xF0\xFB", "C:\\\xD0\x93\xD0\xBE\xD1\x80\xD1\x8B"},
+    {"TitleAsText", "", "R&D <b>", "R&amp;D &lt;b&gt;"},
+};
+class ConsoleEmptyPageTest : public testing::TestWithParam<EmptyPageCase> {};
+TEST_P(ConsoleEmptyPageTest, GivesTheHeadAndTheEnd) {
+  EXPECT_EQ(Page(GetParam().input, GetParam().title), Head(GetParam().shown_title) + kTail);
 }
+INSTANTIATE_TEST_SUITE_P(Table, ConsoleEmptyPageTest, testing::ValuesIn(kEmptyPageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConsoleTxtToHtm, AnEmptyTitleLeavesTwoBlanksInTheTitle) {
   const std::string page = Page("", "");
-  EXPECT_EQ(page, Head("") + kTail);
   EXPECT_NE(page.find("\r\n<title>  </title>\r\n"), std::string::npos);
   EXPECT_NE(page.find("\r\n<h3><font color=#1E90FF></font></h3><p>\r\n"), std::string::npos);
-}
-
-TEST(ConsoleTxtToHtm, TheTitleIsConvertedToUtf8) {
-  EXPECT_EQ(Page("", "C:\\\xC3\xEE\xF0\xFB"), Head("C:\\\xD0\x93\xD0\xBE\xD1\x80\xD1\x8B") + kTail);
-}
-
-TEST(ConsoleTxtToHtm, ShowsTheTitleAsText) {
-  EXPECT_EQ(Page("", "R&D <b>"), Head("R&amp;D &lt;b&gt;") + kTail);
 }
 
 struct PageCase { std::string_view name, input; std::string body; };

@@ -22,9 +22,6 @@ using test::kHeadScreen;
 using test::kUsageScreen;
 using test::Lines;
 
-constexpr std::string_view kOziHeader =
-    "OziExplorer Waypoint File Version 1.0\r\nWGS 84\r\nReserved 2\r\nReserved 3\r\n";
-
 class ConsoleRunTest : public testing::Test {
  protected:
   // Runs the console with `args` and `stdin_text`; returns the screen text.
@@ -56,21 +53,25 @@ class ConsoleRunTest : public testing::Test {
 
 using Strings = std::vector<std::string>;
 
-TEST_F(ConsoleRunTest, FewerThanTwoArgumentsShowTheUsage) {
+// With fewer than two arguments the usage is shown and the run waits for Enter: the wait
+// reads exactly one line, or ends at the end of the input.
+struct UsageCase { std::string_view name; bool with_input; std::string_view keys, keys_left; };
+constexpr UsageCase kUsageCases[] = {
+    {"NoArguments", false, "\nafter\n", "after\n"},
+    {"OnlyTheInput", true, "\nafter\n", "after\n"},
+    {"NoLineEndToWaitFor", false, "no line end", ""},
+};
+class ConsoleUsageTest : public ConsoleRunTest, public testing::WithParamInterface<UsageCase> {};
+TEST_P(ConsoleUsageTest, FewerThanTwoArgumentsShowTheUsage) {
   const std::string pts = Put("pts.txt", "A\r\n1 2\r\n");
-  for (const Strings& args : {Strings{}, Strings{pts}}) {
-    EXPECT_EQ(Run(args, "\nafter\n"), kHeadScreen + kUsageScreen);
-    EXPECT_EQ(exit_code_, 0);
-    EXPECT_EQ(stdin_rest_, "after\n") << "the wait reads exactly one line";
-  }
+  EXPECT_EQ(Run(GetParam().with_input ? Strings{pts} : Strings{}, std::string(GetParam().keys)),
+            kHeadScreen + kUsageScreen);
+  EXPECT_EQ(exit_code_, 0);
+  EXPECT_EQ(stdin_rest_, GetParam().keys_left);
   EXPECT_EQ(Files(), Strings{"pts.txt"});
 }
-
-TEST_F(ConsoleRunTest, TheWaitEndsAtTheEndOfInput) {
-  EXPECT_EQ(Run({}, "no line end"), kHeadScreen + kUsageScreen);
-  EXPECT_EQ(exit_code_, 0);
-  EXPECT_EQ(stdin_rest_, "");
-}
+INSTANTIATE_TEST_SUITE_P(Table, ConsoleUsageTest, testing::ValuesIn(kUsageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConsoleRunTest, MissingInputShowsNotFileAndCreatesNothing) {
   std::filesystem::create_directory(dir_.path() / "folder");
@@ -81,36 +82,6 @@ TEST_F(ConsoleRunTest, MissingInputShowsNotFileAndCreatesNothing) {
     EXPECT_EQ(exit_code_, 0);
   }
   EXPECT_EQ(Files(), (Strings{"folder", "pipe"}));
-}
-
-TEST_F(ConsoleRunTest, OperationThreeWritesNameAndCommentAsRead) {
-  const std::string pts = Put("pts.txt",
-                              "  Ridge <S>\r\n46.1 7.6\r\ngrass  slope 20\r\n\r\n"
-                              "Tail  \r\n 1.5  2.5 \r\n");
-  EXPECT_EQ(Run({pts, "3"}), kHeadScreen + BeginScreen(pts, dir_.File("pts_nav.wpt")) + kEndScreen);
-  EXPECT_EQ(exit_code_, 0);
-  EXPECT_EQ(test::ReadFile(dir_.File("pts_nav.wpt")),
-            std::string(kOziHeader) +
-                "-1,  Ridge <S>,46.1,7.6, , 0, 1, 3, 0, 65535,grass  slope 20, 0, 0, 0.00000, -777\r\n"
-                "-1,Tail  ,1.5,2.5, , 0, 1, 3, 0, 65535,, 0, 0, 0.00000, -777\r\n");
-}
-
-// Commas become blanks, and Windows-1251 bytes pass unchanged.
-TEST_F(ConsoleRunTest, OperationThreeTurnsCommasIntoBlanksAndKeepsBytes) {
-  const std::string pts = Put("pts.txt", "\xC3\xEE\xF0\xE0, \xDE\r\n43.1 42.5\r\na,b\r\n");
-  Run({pts, "3"});
-  EXPECT_EQ(test::ReadFile(dir_.File("pts_nav.wpt")),
-            std::string(kOziHeader) +
-                "-1,\xC3\xEE\xF0\xE0  \xDE,43.1,42.5, , 0, 1, 3, 0, 65535,a b, 0, 0, 0.00000, -777\r\n");
-}
-
-TEST_F(ConsoleRunTest, OperationThreeOnAnInputWithoutPointsWritesTheHeader) {
-  for (std::string_view bytes : {std::string_view(""), std::string_view("\r\n  \r\n\r\n")}) {
-    const std::string pts = Put("pts.txt", bytes);
-    Run({pts, "3"});
-    EXPECT_EQ(exit_code_, 0);
-    EXPECT_EQ(test::ReadFile(dir_.File("pts_nav.wpt")), kOziHeader);
-  }
 }
 
 // Only the first character of argument 2 counts; the third argument is ignored.
@@ -179,34 +150,6 @@ TEST_F(ConsoleRunTest, AnOutputThatCannotBeCreatedEndsWithTheFailure) {
                                               ": cannot create file: Is a directory"));
   EXPECT_EQ(exit_code_, 1);
   EXPECT_EQ(stdin_rest_, "\n");
-}
-
-TEST_F(ConsoleRunTest, AnExistingOutputIsReplaced) {
-  const std::string pts = Put("pts.txt", "");
-  Put("pts_nav.wpt", std::string(10000, 'x'));
-  Run({pts, "3"});
-  EXPECT_EQ(test::ReadFile(dir_.File("pts_nav.wpt")), kOziHeader);
-}
-
-// Names are UTF-8 as typed and shown exactly so; the files open under them.
-TEST_F(ConsoleRunTest, ShowsCyrillicNamesAsTyped) {
-  const std::string pts = Put("\xD1\x82\xD0\xBE\xD1\x87\xD0\xBA\xD0\xB8.txt", "");
-  EXPECT_EQ(Run({pts, "3"}),
-            kHeadScreen +
-                BeginScreen(pts, dir_.File("\xD1\x82\xD0\xBE\xD1\x87\xD0\xBA\xD0\xB8_nav.wpt")) +
-                kEndScreen);
-  EXPECT_EQ(test::ReadFile(dir_.File("\xD1\x82\xD0\xBE\xD1\x87\xD0\xBA\xD0\xB8_nav.wpt")), kOziHeader);
-}
-
-// A dot in a folder name is no extension.
-TEST_F(ConsoleRunTest, NamesTheOutputBesideAnInputWithoutExtension) {
-  std::filesystem::create_directory(dir_.path() / "pts.old");
-  const std::string alps = Put("pts.old/alps", "");
-  Run({alps, "2"});
-  EXPECT_EQ(test::ReadFile(dir_.File("pts.old/alps.wpt")), "$FormatGEO\r\n");
-  Run({alps, "5"});
-  EXPECT_EQ(test::ReadFile(dir_.File("pts.old/alps_lk8.wpt")), "G  WGS 84\r\nU  1\r\n");
-  EXPECT_EQ(Files(), Strings{"pts.old"});
 }
 
 struct OutNameCase { std::string_view in_name; char op; std::string_view out_name; };

@@ -10,6 +10,7 @@
 #include "console/console_run.h"
 #include "convert/convert_file.h"
 #include "support/recording_channel.h"
+#include "support/same_bytes.h"
 #include "support/test_files.h"
 
 namespace vexil {
@@ -107,7 +108,7 @@ TEST_P(LineEndsTest, LfOnlyAndMixedLineEndsGiveTheFilesOfCrLf) {
   for (const std::string& bytes : variants) {
     test::WriteFile(input, bytes);
     const RunOutcome run = RunOn(c, input);
-    EXPECT_TRUE(run.output == expected.output) << run.output;
+    EXPECT_TRUE(test::SameBytes(run.output, expected.output));
     EXPECT_EQ(run.told, expected.told);
   }
 }

@@ -4,6 +4,7 @@
 // copy gives. The fixtures hold Cyrillic names and comments, «», №, Ё and both dashes.
 #include <gtest/gtest.h>
 
+#include "support/same_bytes.h"
 #include "support/test_files.h"
 
 namespace vexil {
@@ -66,7 +67,7 @@ TEST_P(Utf8ListTest, GivesTheFilesOfTheWindows1251List) {
   };
   for (const auto& copy : copies) {
     const ListRun run = RunOnList(GetParam(), copy.list);
-    EXPECT_TRUE(run.output == expected.output) << copy.name << "\n" << run.output;
+    EXPECT_TRUE(test::SameBytes(run.output, expected.output)) << copy.name;
     EXPECT_EQ(run.printed, expected.printed) << copy.name;
   }
 }

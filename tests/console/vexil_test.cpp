@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <set>
 
 #include "support/test_files.h"
 #include "tests/console/console_screen.h"
@@ -9,6 +11,10 @@
 namespace vexil {
 namespace {
 
+using test::BeginScreen;
+using test::FailureScreen;
+using test::kEndScreen;
+using test::kHeadScreen;
 using test::ShellQuote;
 
 // Runs vexil in `folder` with `args` (already quoted), standard input not a terminal.
@@ -17,75 +23,82 @@ test::RunResult RunVexil(const std::filesystem::path& folder, const std::string&
                           " " + args);
 }
 
-TEST(Vexil, WithoutArgumentsShowsTheUsage) {
-  test::TempDir dir;
-  const test::RunResult run = RunVexil(dir.path(), "");
-  EXPECT_EQ(run.output, test::kHeadScreen + test::kUsageScreen);
-  EXPECT_EQ(run.exit_code, 0);
-}
-
-TEST(Vexil, MissingInputEndsWithExitCodeZero) {
-  test::TempDir dir;
-  const test::RunResult run = RunVexil(dir.path(), "missing.txt 3");
-  EXPECT_EQ(run.output, test::kHeadScreen + test::NotFileScreen("missing.txt"));
-  EXPECT_EQ(run.exit_code, 0);
-  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
-}
-
-TEST(Vexil, ConvertsARelativePathBesideTheInput) {
-  test::TempDir dir;
-  std::filesystem::create_directory(dir.path() / "pts.old");
-  test::WriteFile(dir.File("pts.old/alps"), "Ridge\r\n46.1 7.6\r\n");
-  const test::RunResult run = RunVexil(dir.path(), "pts.old/alps 2 extra");
-  EXPECT_EQ(run.output,
-            test::kHeadScreen + test::BeginScreen("pts.old/alps", "pts.old/alps.wpt") +
-                test::kEndScreen);
-  EXPECT_EQ(run.exit_code, 0);
-  EXPECT_EQ(test::ReadFile(dir.File("pts.old/alps.wpt")),
-            "$FormatGEO\r\nRidge    N 46 6 00.00    E 007 35 60.00   0  \r\n");  // no carry
-}
-
-// The page title is the file name of argument 1 up to its first dot, without its folder.
-TEST(Vexil, TitlesThePageWithTheFileName) {
-  test::TempDir dir;
-  std::filesystem::create_directory(dir.path() / "sub");
-  test::WriteFile(dir.File("sub/alps.txt"), "");
+// The page of an empty list titled `title`.
+std::string EmptyPage(const std::string& title) {
   const std::string head_end =
       "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r\n"
       "<meta name=\"viewport\" content=\"width=device-width\">\r\n</head>\r\n<body>\r\n";
-  struct { std::string arg, title; } cases[] = {{"sub/alps.txt", "alps"}, {"./sub/alps.txt", "alps"}};
-  for (const auto& c : cases) {
-    const test::RunResult run = RunVexil(dir.path(), ShellQuote(c.arg) + " 4");
-    EXPECT_EQ(run.exit_code, 0) << run.output;
-    EXPECT_EQ(test::ReadFile(dir.File("sub/alps.htm")),
-              "<html>\r\n<head>\r\n<title> " + c.title + " </title>\r\n" + head_end +
-                  "<h3><font color=#1E90FF>" + c.title + "</font></h3><p>\r\n</body>\r\n</html>\r\n");
+  return "<html>\r\n<head>\r\n<title> " + title + " </title>\r\n" + head_end +
+         "<h3><font color=#1E90FF>" + title + "</font></h3><p>\r\n</body>\r\n</html>\r\n";
+}
+
+// One run of vexil in a fresh folder, the input's path typed relative to it.
+struct VexilCase {
+  std::string_view name;
+  std::string in_name;  // "" for none; a folder in the name is made first
+  std::string input;
+  std::string args;     // as typed
+  std::string printed;
+  int exit_code;
+  std::string out_name;  // "" for none
+  std::optional<std::string> output;  // its bytes; none when no such file may be left
+};
+
+void PrintTo(const VexilCase& c, std::ostream* os) { *os << c.name; }
+
+const VexilCase kVexilCases[] = {
+    {"WithoutArgumentsShowsTheUsage", "", "", "", kHeadScreen + test::kUsageScreen, 0, "", std::nullopt},
+    {"MissingInputEndsWithExitCodeZero", "", "", "missing.txt 3", kHeadScreen + test::NotFileScreen("missing.txt"),
+     0, "", std::nullopt},
+    {"ConvertsARelativePathBesideTheInput", "pts.old/alps", "Ridge\r\n46.1 7.6\r\n", "pts.old/alps 2 extra",
+     kHeadScreen + BeginScreen("pts.old/alps", "pts.old/alps.wpt") + kEndScreen, 0, "pts.old/alps.wpt",
+     "$FormatGEO\r\nRidge    N 46 6 00.00    E 007 35 60.00   0  \r\n"},  // no carry
+    // The page title is the file name of argument 1 up to its first dot, without its folder.
+    {"TitlesThePageWithTheFileName", "sub/alps.txt", "", "sub/alps.txt 4",
+     kHeadScreen + BeginScreen("sub/alps.txt", "sub/alps.htm") + kEndScreen, 0, "sub/alps.htm",
+     EmptyPage("alps")},
+    {"TitlesThePageWithTheFileNameAfterADotFolder", "sub/alps.txt", "", "./sub/alps.txt 4",
+     kHeadScreen + BeginScreen("./sub/alps.txt", "./sub/alps.htm") + kEndScreen, 0, "sub/alps.htm",
+     EmptyPage("alps")},
+    // A failure inside an operation: the report, exit code 1, no end line, and a failed
+    // run leaves no list.
+    {"ABadNumberInTheExportFailsWithExitCodeOne", "xctrack-internal.wpt", "$FormatGEO\r\nA N x 0 0 E 0 0 0 0\r\n",
+     "xctrack-internal.wpt 1",
+     kHeadScreen + BeginScreen("xctrack-internal.wpt", "xctrack-internal.txt") +
+         FailureScreen("Conversion error: 'x' is not a valid floating point value in line 2"),
+     1, "xctrack-internal.txt", std::nullopt},
+    {"OutputNamingTheInputFailsWithExitCodeOne", "alps.txt", "Ridge\r\n46.1 7.6\r\n", "alps.txt 1",
+     kHeadScreen + FailureScreen("I/O error: alps.txt: cannot create file: it is the input file"), 1, "",
+     std::nullopt},
+};
+
+class VexilTest : public testing::TestWithParam<VexilCase> {};
+TEST_P(VexilTest, PrintsAndLeavesTheExpectedFiles) {
+  namespace fs = std::filesystem;
+  const VexilCase& c = GetParam();
+  test::TempDir dir;
+  std::set<std::string> files;
+  if (!c.in_name.empty()) {
+    fs::create_directories(fs::path(dir.File(c.in_name)).parent_path());
+    test::WriteFile(dir.File(c.in_name), c.input);
+    files.insert(c.in_name);
   }
+  const test::RunResult run = RunVexil(dir.path(), c.args);
+  EXPECT_EQ(run.output, c.printed);
+  EXPECT_EQ(run.exit_code, c.exit_code);
+  if (!c.in_name.empty()) {
+    EXPECT_EQ(test::ReadFile(dir.File(c.in_name)), c.input) << "the input stays as it was";
+  }
+  if (c.output) {
+    EXPECT_EQ(test::ReadFile(dir.File(c.out_name)), *c.output);
+    files.insert(c.out_name);
+  } else if (!c.out_name.empty()) {
+    EXPECT_FALSE(fs::exists(dir.File(c.out_name))) << c.out_name << " was left";
+  }
+  EXPECT_EQ(test::FilesBelow(dir), files);
 }
-
-// A failure inside an operation: the report, exit code 1, no end line.
-TEST(Vexil, ABadNumberInTheExportFailsWithExitCodeOne) {
-  test::TempDir dir;
-  test::WriteFile(dir.File("xctrack-internal.wpt"), "$FormatGEO\r\nA N x 0 0 E 0 0 0 0\r\n");
-  const test::RunResult run = RunVexil(dir.path(), "xctrack-internal.wpt 1");
-  EXPECT_EQ(run.output,
-            test::kHeadScreen + test::BeginScreen("xctrack-internal.wpt", "xctrack-internal.txt") +
-                test::FailureScreen("Conversion error: 'x' is not a valid floating point value in line 2"));
-  EXPECT_EQ(run.exit_code, 1);
-  EXPECT_FALSE(std::filesystem::exists(dir.File("xctrack-internal.txt"))) << "a failed run leaves no list";
-}
-
-TEST(Vexil, OutputNamingTheInputFailsWithExitCodeOne) {
-  test::TempDir dir;
-  const std::string content = "Ridge\r\n46.1 7.6\r\n";
-  test::WriteFile(dir.File("alps.txt"), content);
-  const test::RunResult run = RunVexil(dir.path(), "alps.txt 1");
-  EXPECT_EQ(run.output,
-            test::kHeadScreen +
-                test::FailureScreen("I/O error: alps.txt: cannot create file: it is the input file"));
-  EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(test::ReadFile(dir.File("alps.txt")), content);
-}
+INSTANTIATE_TEST_SUITE_P(Table, VexilTest, testing::ValuesIn(kVexilCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vexil

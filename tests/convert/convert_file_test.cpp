@@ -6,17 +6,16 @@
 #include <filesystem>
 
 #include "support/test_files.h"
+#include "support/waypoint_headers.h"
 
 namespace vexil {
 namespace {
 
+using test::kOziHeader;
 using test::ReadFile;
 using test::RunDriver;
 using test::ShellQuote;
 using test::WriteFile;
-
-constexpr std::string_view kHeader =
-    "OziExplorer Waypoint File Version 1.0\r\nWGS 84\r\nReserved 2\r\nReserved 3\r\n";
 
 TEST(ConvertFile, WritesTheNavitelFileBesideTheInput) {
   test::TempDir dir;
@@ -26,7 +25,7 @@ TEST(ConvertFile, WritesTheNavitelFileBesideTheInput) {
   EXPECT_EQ(run.output, "");
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(ReadFile(dir.File("pts_nav.wpt")),
-            std::string(kHeader) +
+            std::string(kOziHeader) +
                 "-1,Ridge north,46.123456,7.654321, , 0, 1, 3, 0, 65535,Takeoff west side, 0, 0, "
                 "0.00000, -777\r\n");
 }
@@ -61,7 +60,7 @@ TEST_P(ReplaceTest, KeepsTheModeAndTheLink) {
                        : test::RunCommand(ShellQuote(VEXIL_CONSOLE) + " " + input + " " + std::string(op));
   EXPECT_EQ(run.exit_code, 0) << run.output;
   const std::string bytes = ReadFile(target);
-  EXPECT_TRUE(bytes.starts_with(c.output == "pts.htm" ? "<html>" : "OziExplorer")) << bytes;
+  EXPECT_TRUE(bytes.starts_with(c.output == "pts.htm" ? "<html>" : kOziHeader)) << bytes;
   EXPECT_EQ(fs::status(target).permissions(), fs::perms(0640));
   EXPECT_EQ(fs::is_symlink(dir.File(c.output)), c.linked);
   std::size_t files = 0;
@@ -117,9 +116,9 @@ TEST(ConvertFile, LfOnlyInputIsReadLineByLineAndEndOfTextStopsReading) {
   ASSERT_EQ(eot.exit_code, 0);
   EXPECT_EQ(eot.output, "error coordenades:  B\r\n");
   EXPECT_EQ(ReadFile(dir.File("lf_nav.wpt")),
-            std::string(kHeader) + "-1,A,1,2, , 0, 1, 3, 0, 65535,c, 0, 0, 0.00000, -777\r\n");
+            std::string(kOziHeader) + "-1,A,1,2, , 0, 1, 3, 0, 65535,c, 0, 0, 0.00000, -777\r\n");
   EXPECT_EQ(ReadFile(dir.File("eot_nav.wpt")),
-            std::string(kHeader) + "-1,A,1,2, , 0, 1, 3, 0, 65535,, 0, 0, 0.00000, -777\r\n");
+            std::string(kOziHeader) + "-1,A,1,2, , 0, 1, 3, 0, 65535,, 0, 0, 0.00000, -777\r\n");
 }
 
 TEST(ConvertDriver, RejectsUnknownOperationsAndOptions) {

@@ -15,6 +15,7 @@
 #include "convert/convert_file.h"
 #include "support/lk8000_reader_rules.h"
 #include "support/recording_channel.h"
+#include "support/same_bytes.h"
 #include "support/test_files.h"
 #include "textlib/errors.h"
 #include "textlib/utf8.h"
@@ -30,21 +31,6 @@ std::vector<std::string> GoldenCases() {
     if (entry.is_directory()) cases.push_back(entry.path().filename().string());
   std::sort(cases.begin(), cases.end());
   return cases;
-}
-
-// Where two files first differ, by line, for a readable failure.
-std::string FirstDifference(const std::string& expected, const std::string& actual) {
-  std::size_t line = 1, start = 0;
-  for (std::size_t i = 0; i < std::min(expected.size(), actual.size()); ++i) {
-    if (expected[i] != actual[i]) break;
-    if (expected[i] == '\n') ++line, start = i + 1;
-  }
-  auto excerpt = [&](const std::string& s) {
-    const std::size_t end = s.find('\n', start);
-    return s.substr(start, end == std::string::npos ? std::string::npos : end - start + 1);
-  };
-  return "line " + std::to_string(line) + "\n  expected: " + testing::PrintToString(excerpt(expected)) +
-         "\n  actual:   " + testing::PrintToString(excerpt(actual));
 }
 
 class GoldenTest : public testing::TestWithParam<std::string> {};
@@ -94,7 +80,7 @@ TEST_P(GoldenTest, WritesTheExpectedFiles) {
     ASSERT_TRUE(fs::exists(path)) << name << " was not written";
     const std::string expected = test::ReadFile(entry.path().string());
     const std::string actual = test::ReadFile(path);
-    EXPECT_TRUE(expected == actual) << name << " differs at " << FirstDifference(expected, actual);
+    EXPECT_TRUE(test::SameBytes(actual, expected)) << name;
     if (name.ends_with("_lk8.wpt")) {
       EXPECT_EQ(test::Lk8000DroppedLines(expected), std::vector<std::string>{}) << name << ": LK8000 drops these";
     }

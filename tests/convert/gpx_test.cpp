@@ -8,6 +8,7 @@
 
 #include "convert/convert_file.h"
 #include "support/recording_channel.h"
+#include "support/same_bytes.h"
 #include "support/test_files.h"
 
 namespace vexil {
@@ -171,7 +172,7 @@ TEST(NavitelGpxToTxt, TakesEveryPointOfALongLfOnlyLine) {
   std::string input = "<?xml version=\"1.0\"?>\n<gpx>\n", expected;
   AddPoints(0, 500, input, expected);
   input += "</gpx>\n";
-  EXPECT_EQ(RunOp15(input), expected);
+  EXPECT_TRUE(test::SameBytes(RunOp15(input), expected));
 }
 
 TEST(NavitelGpxToTxt, ReadsLinesLongerThanTheReadBufferFromAFile) {
@@ -185,7 +186,7 @@ TEST(NavitelGpxToTxt, ReadsLinesLongerThanTheReadBufferFromAFile) {
   test::WriteFile(dir.File("long.gpx"), input);
   test::RecordingChannel channel;
   ConvertFile(kNavitelGpxToTxt, dir.File("long.gpx"), HtmOptions{}, channel);
-  EXPECT_TRUE(test::ReadFile(dir.File("long_nav.txt")) == expected);
+  EXPECT_TRUE(test::SameBytes(test::ReadFile(dir.File("long_nav.txt")), expected));
 }
 
 // The same three points in the layouts GPX writers use: each gives this list.
@@ -252,7 +253,7 @@ std::vector<LayoutCase> LayoutCases() {
   };
 }
 class GpxLayoutTest : public testing::TestWithParam<LayoutCase> {};
-TEST_P(GpxLayoutTest, GivesTheSameList) { EXPECT_TRUE(RunOp15(GetParam().gpx) == kThreePoints); }
+TEST_P(GpxLayoutTest, GivesTheSameList) { EXPECT_TRUE(test::SameBytes(RunOp15(GetParam().gpx), kThreePoints)); }
 INSTANTIATE_TEST_SUITE_P(Table, GpxLayoutTest, testing::ValuesIn(LayoutCases()),
                          [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
@@ -284,7 +285,7 @@ TEST(NavitelGpxToTxt, ReadsAOneLineFileOfManyPieces) {
   test::WriteFile(dir.File("one.gpx"), input + "</gpx>");
   test::RecordingChannel channel;
   ConvertFile(kNavitelGpxToTxt, dir.File("one.gpx"), HtmOptions{}, channel);
-  EXPECT_TRUE(test::ReadFile(dir.File("one_nav.txt")) == expected);
+  EXPECT_TRUE(test::SameBytes(test::ReadFile(dir.File("one_nav.txt")), expected));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Reading numbers by the exact grammar, and writing them with a pattern.
 #include "convert/numbers.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -165,8 +166,10 @@ TEST(FormatNumber, TheQuickWayWritesWhatTheDecimalFormGives) {
 }
 
 TEST(FormatNumber, RefusesInfinityAndNaN) {
-  EXPECT_THROW(FormatNumber(std::numeric_limits<double>::infinity(), "00"), RangeError);
-  EXPECT_THROW(FormatNumber(std::nan(""), "00.00"), RangeError);
+  const auto refused =
+      testing::ThrowsMessage<RangeError>(testing::StrEq("Range check error: floating point value out of range"));
+  EXPECT_THAT([] { FormatNumber(std::numeric_limits<double>::infinity(), "00"); }, refused);
+  EXPECT_THAT([] { FormatNumber(std::nan(""), "00.00"); }, refused);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // at the end; the writer's file that takes its name only on a successful close.
 #include "convert/text_file.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -17,6 +18,7 @@
 #include <set>
 #include <vector>
 
+#include "support/same_bytes.h"
 #include "support/test_files.h"
 #include "textlib/ud_lib.h"
 #include "textlib/errors.h"
@@ -195,10 +197,10 @@ TEST(LineReader, ReadsGeneratedFilesByTheRuleAndCopiesWithRunsAsLineByLine) {
       SCOPED_TRACE(testing::Message() << "seed " << seed << (rule == LineEnds::kCrOnly ? " CR only" : ""));
       const std::vector<std::string> lines = PlainLines(bytes, rule);
       LineReader memory(bytes, rule);
-      ASSERT_TRUE(ReadAll(memory) == lines);
+      ASSERT_TRUE(test::SameLines(ReadAll(memory), lines));
       auto file = LineReader::Open(dir.File("in.txt"), rule);
       ASSERT_TRUE(file);
-      ASSERT_TRUE(ReadAll(*file) == lines);
+      ASSERT_TRUE(test::SameLines(ReadAll(*file), lines));
       auto in = LineReader::Open(dir.File("in.txt"), rule);
       ASSERT_EQ(CopyWithRuns(*in, "S"), CopyLineByLine(bytes, "S", rule));
     }
@@ -245,9 +247,9 @@ TEST(LineReader, ReadsLinesLongerThanItsBuffer) {
   for (const LineEnds rule : {LineEnds::kCrOrLf, LineEnds::kCrOnly}) {
     auto in = LineReader::Open(dir.File("in.txt"), rule);
     ASSERT_TRUE(in);
-    EXPECT_TRUE(ReadAll(*in) == (rule == LineEnds::kCrOrLf
-                                     ? std::vector<std::string>{big, big, "end", "past:"}
-                                     : std::vector<std::string>{big, big + "\nend", "past:"}));
+    EXPECT_TRUE(test::SameLines(ReadAll(*in), rule == LineEnds::kCrOrLf
+                                                  ? std::vector<std::string>{big, big, "end", "past:"}
+                                                  : std::vector<std::string>{big, big + "\nend", "past:"}));
   }
 }
 
@@ -272,7 +274,7 @@ TEST_P(LineReaderEdgeTest, ReadsLineEndsAtTheBufferEdge) {
     for (const LineEnds rule : {LineEnds::kCrOrLf, LineEnds::kCrOnly}) {
       auto in = LineReader::Open(dir.File("in.txt"), rule);
       ASSERT_TRUE(in);
-      EXPECT_TRUE(ReadAll(*in) == PlainLines(bytes, rule))
+      EXPECT_TRUE(test::SameLines(ReadAll(*in), PlainLines(bytes, rule)))
           << "head " << head << (rule == LineEnds::kCrOnly ? " CR only" : "");
     }
   }
@@ -285,7 +287,10 @@ TEST(LineReader, OpenFailsForMissingFilesFoldersAndPipes) {
   EXPECT_FALSE(LineReader::Open(dir.path().string()));
   ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0600), 0);
   EXPECT_FALSE(LineReader::Open(dir.File("pipe")));  // at once, not waiting for a writer
-  EXPECT_THROW(LineWriter::Create(dir.File("pipe")), IoError);
+  // A pipe without a reader refuses a non-blocking open for writing.
+  EXPECT_THAT([&] { LineWriter::Create(dir.File("pipe")); },
+              testing::ThrowsMessage<IoError>(testing::StrEq(
+                  "I/O error: " + dir.File("pipe") + ": cannot create file: No such device or address")));
 }
 
 TEST(LineReader, AReadFailureIsAnIoErrorNamingTheFile) {
@@ -320,7 +325,7 @@ TEST(LineWriter, ReplacesAnExistingFileAndFlushesLargeOutput) {
   out->WriteLine(line);
   out->WriteLine(line);
   out->Close();
-  EXPECT_EQ(test::ReadFile(path), line + "\r\n" + line + "\r\n");
+  EXPECT_TRUE(test::SameBytes(test::ReadFile(path), line + "\r\n" + line + "\r\n"));
 }
 
 // A piece that asks for `room` bytes and fills only `text` of them.
@@ -361,8 +366,8 @@ TEST(LineWriter, PutsPartsOfEverySizeInOrder) {
   }
   file->Close();
   memory.Close();
-  EXPECT_TRUE(test::ReadFile(path) == expected);
-  EXPECT_TRUE(bytes == expected);
+  EXPECT_TRUE(test::SameBytes(test::ReadFile(path), expected));
+  EXPECT_TRUE(test::SameBytes(bytes, expected));
 }
 
 struct Throwing {
@@ -381,8 +386,10 @@ TEST(LineWriter, WritesNothingOfAPutWhosePartThrows) {
   LineWriter memory(&bytes);
   for (LineWriter* out : {file.get(), &memory}) {
     out->WriteLine("kept");
-    EXPECT_THROW(out->Put("half ", Throwing{}, kLineEnd), RangeError);
-    EXPECT_THROW(out->Put(std::string(100'000, 'x'), Throwing{}), RangeError);
+    EXPECT_THAT([&] { out->Put("half ", Throwing{}, kLineEnd); },
+                testing::ThrowsMessage<RangeError>(testing::StrEq("Range check error: no piece")));
+    EXPECT_THAT([&] { out->Put(std::string(100'000, 'x'), Throwing{}); },
+                testing::ThrowsMessage<RangeError>(testing::StrEq("Range check error: no piece")));
     out->Put("next", kLineEnd);
   }
   file->Close();
@@ -428,8 +435,11 @@ TEST(LineWriter, RefusesToCreateTheInputFileUnderAnotherName) {
   std::filesystem::create_hard_link(path, dir.File("other.txt"));
   auto in = LineReader::Open(path);
   ASSERT_TRUE(in);
-  EXPECT_THROW(LineWriter::Create(dir.File("other.txt"), in->identity()), IoError);
-  EXPECT_THROW(LineWriter::Create(dir.File("./alps.txt"), in->identity()), IoError);
+  for (const std::string& other : {dir.File("other.txt"), dir.File("./alps.txt")}) {
+    EXPECT_THAT([&] { LineWriter::Create(other, in->identity()); },
+                testing::ThrowsMessage<IoError>(
+                    testing::StrEq("I/O error: " + other + ": cannot create file: it is the input file")));
+  }
   EXPECT_EQ(test::ReadFile(path), "keep\r\n");
 }
 
@@ -485,7 +495,7 @@ TEST(LineWriter, ReplacesAnExistingFileOnlyAtCloseAndKeepsItsMode) {
   EXPECT_EQ(test::ReadFile(path), "old");
   EXPECT_EQ(Names(dir).size(), 2u) << "the new bytes go to a file of their own";
   out->Close();
-  EXPECT_EQ(test::ReadFile(path), std::string(100'000, 'n') + "\r\n");
+  EXPECT_TRUE(test::SameBytes(test::ReadFile(path), std::string(100'000, 'n') + "\r\n"));
   EXPECT_EQ(Mode(path), 0640u);
   EXPECT_EQ(Names(dir), std::set<std::string>{"out.txt"});
 }

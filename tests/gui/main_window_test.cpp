@@ -20,6 +20,7 @@
 
 #include "convert/service_hosts.h"
 #include "gui/window_fixture.h"
+#include "support/waypoint_headers.h"
 #include "textlib/errors.h"
 
 namespace vexil::test {
@@ -643,7 +644,7 @@ TEST(ConvertButton, WritesTheNavitelFileOfTheExampleList) {
   window.form().SpeedButton3->click();
   EXPECT_THAT(window.shell.events, ElementsAre("message: Конвертация закончена"));
   const std::string written = ReadFile(window.File("points_nav.wpt"));
-  EXPECT_EQ(written.substr(0, 39), "OziExplorer Waypoint File Version 1.0\r\n");
+  EXPECT_EQ(written.substr(0, kOziHeader.size()), kOziHeader);
 }
 
 TEST(ConvertButton, AnOutputThatCannotBeCreatedStopsTheRunAfterThatOperation) {

@@ -1,7 +1,6 @@
 // tests/support/bad_input.h: what the tables of bad inputs share: the hostile files,
-// a snapshot of a folder's files to prove that no input or earlier output changes, the
-// limit of a full disk, and a comparison of large outputs that shows only where they
-// differ.
+// a snapshot of a folder's files to prove that no input or earlier output changes, and
+// the limit of a full disk.
 #pragma once
 
 #include <cstdint>
@@ -18,15 +17,12 @@
 #include <gtest/gtest.h>
 
 #include "support/lk8000_reader_rules.h"
+#include "support/same_bytes.h"
 #include "support/test_files.h"
+#include "support/waypoint_headers.h"
 
 namespace vexil::test {
 
-/// The header of the OziExplorer waypoint file.
-inline constexpr std::string_view kOziHeader =
-    "OziExplorer Waypoint File Version 1.0\r\nWGS 84\r\nReserved 2\r\nReserved 3\r\n";
-/// The header of the LK8000 file.
-inline constexpr std::string_view kLk8000Header = "G  WGS 84\r\nU  1\r\n";
 /// One block of a point list.
 inline constexpr std::string_view kOnePoint =
     "Ridge north <N NW>\r\n46.123456 7.654321\r\nTakeoff west\r\n\r\n";
@@ -89,18 +85,6 @@ inline void ExpectUnchanged(const FolderSnapshot& before, const FolderSnapshot& 
       ADD_FAILURE() << path << " changed";
     }
   }
-}
-
-/// Equal bytes, or the first place where they differ.
-inline testing::AssertionResult SameBytes(const std::string& actual, const std::string& expected) {
-  if (actual == expected) return testing::AssertionSuccess();
-  std::size_t at = 0;
-  while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
-  const std::size_t from = at > 20 ? at - 20 : 0;
-  return testing::AssertionFailure() << "sizes " << actual.size() << " and " << expected.size()
-                                     << ", first difference at byte " << at << ": \""
-                                     << actual.substr(from, 60) << "\" instead of \""
-                                     << expected.substr(from, 60) << "\"";
 }
 
 /// The bytes a row expects in its output file.

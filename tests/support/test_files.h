@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -22,13 +23,16 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+/// The files below the folder (folders left out), by their paths relative to it.
+std::set<std::string> FilesBelow(const TempDir& dir);
+
 /// The whole content of `path`; throws when it cannot be read.
 std::string ReadFile(const std::string& path);
 
 /// Writes `bytes` to `path`, replacing it.
 void WriteFile(const std::string& path, std::string_view bytes);
 
-/// The path of a fixture below tests/ (data/..., golden/...).
+/// The path of a fixture named relative to tests/ (data/..., golden/..., ../examples/...).
 std::string DataPath(std::string_view relative);
 
 /// What a run of a program printed and its exit code.
