@@ -3,7 +3,7 @@
 
 #include "convert/htm_line.h"
 #include "convert/service_hosts.h"
-#include "textlib/utf8.h"
+#include "textlib/cp1251.h"
 #include "textlib/utf8_form.h"
 
 namespace vexil {

@@ -3,11 +3,11 @@
 
 #include <unistd.h>
 
-#include "convert/htm_line.h"
 #include "convert/filter_group.h"
+#include "convert/htm_line.h"
+#include "textlib/cp1251.h"
 #include "textlib/errors.h"
 #include "textlib/ud_lib.h"
-#include "textlib/utf8.h"
 
 namespace vexil {
 namespace {

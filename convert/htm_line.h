@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "convert/text_file.h"
-#include "textlib/utf8.h"
+#include "textlib/cp1251.h"
 
 namespace vexil {
 

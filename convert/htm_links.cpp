@@ -6,8 +6,8 @@
 
 #include "convert/htm_line.h"
 #include "convert/service_hosts.h"
+#include "textlib/cp1251.h"
 #include "textlib/errors.h"
-#include "textlib/utf8.h"
 
 namespace vexil {
 namespace {

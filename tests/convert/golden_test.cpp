@@ -16,8 +16,8 @@
 #include "support/lk8000_reader_rules.h"
 #include "support/recording_channel.h"
 #include "support/test_files.h"
+#include "textlib/cp1251.h"
 #include "textlib/errors.h"
-#include "textlib/utf8.h"
 
 namespace vexil {
 namespace {

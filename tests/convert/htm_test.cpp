@@ -10,8 +10,8 @@
 #include "convert/htm_links.h"
 #include "support/recording_channel.h"
 #include "support/test_files.h"
+#include "textlib/cp1251.h"
 #include "textlib/errors.h"
-#include "textlib/utf8.h"
 
 namespace vexil {
 namespace {
