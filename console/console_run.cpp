@@ -15,9 +15,9 @@
 #include "convert/lk8000.h"
 #include "convert/ozi.h"
 #include "convert/service_hosts.h"
+#include "textlib/cp1251.h"
 #include "textlib/errors.h"
 #include "textlib/ud_lib.h"
-#include "textlib/utf8.h"
 
 namespace vexil {
 namespace {

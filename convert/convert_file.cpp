@@ -10,8 +10,8 @@
 #include "convert/lk8000.h"
 #include "convert/ozi.h"
 #include "convert/text_file.h"
+#include "textlib/cp1251.h"
 #include "textlib/errors.h"
-#include "textlib/utf8.h"
 
 namespace vexil {
 

@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "convert/deg_min_sec.h"
-#include "convert/numbers.h"
 #include "convert/filter_group.h"
+#include "convert/numbers.h"
 #include "convert/point_coords.h"
 #include "convert/point_list.h"
+#include "textlib/byte_runs.h"
 #include "textlib/cp1251.h"
 #include "textlib/errors.h"
 #include "textlib/ud_lib.h"
-#include "textlib/utf8.h"
 
 namespace vexil {
 namespace {

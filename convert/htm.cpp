@@ -2,13 +2,13 @@
 #include "convert/htm.h"
 
 #include "convert/file_names.h"
+#include "convert/filter_group.h"
 #include "convert/htm_apps.h"
 #include "convert/htm_line.h"
 #include "convert/htm_links.h"
 #include "convert/link_markup.h"
-#include "convert/filter_group.h"
 #include "convert/point_list.h"
-#include "textlib/utf8.h"
+#include "textlib/cp1251.h"
 
 namespace vexil {
 namespace {

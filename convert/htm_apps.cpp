@@ -3,7 +3,7 @@
 
 #include "convert/htm_line.h"
 #include "convert/service_hosts.h"
-#include "textlib/utf8.h"
+#include "textlib/cp1251.h"
 #include "textlib/utf8_form.h"
 
 namespace vexil {
@@ -60,38 +60,36 @@ std::string UrlEncodeUtf8(std::u16string_view wide) {
 }
 
 std::string FinesLinkLine(const HtmOptions& o) {
-  static const std::string host = Utf8ToAnsi(FinesCheckHostUtf8);
-  static const std::string tail =
-      Utf8ToAnsi("\" target=\"_blank\">Проверка штрафов в ГИБДД по номеру </a> <br>");
   std::string line = "<a href=\"https://";
-  line += host;
+  line += FinesCheckHostUtf8;
   line += "/check/fines/#";
   line += UrlEncodeUtf8(AnsiToWide(o.Edit1));  // registration number
   line += '+';
   line += UrlEncodeUtf8(AnsiToWide(o.Edit2));  // region code
   line += '+';
   line += UrlEncodeUtf8(AnsiToWide(o.Edit3));  // registration certificate
-  line += tail;
+  line += "\" target=\"_blank\">Проверка штрафов в ГИБДД по номеру </a> <br>";
   return line;
 }
 
 void WriteApplicationsAndEnd(const HtmOptions& o, LineWriter& out) {
   if (o.CheckBox16 || o.CheckBox17 || o.CheckBox18 || o.CheckBox19) {
-    static const std::string heading = Utf8ToAnsi("<b><font color=#008000> Приложения: </font></b><br>");
-    static const std::string viewer = Utf8ToAnsi("\" target=\"_blank\">Просмотр IGC и GPX </a> <br>");
-    static const std::string tracks = Utf8ToAnsi("/gps/\" target=\"_blank\">Конвертер треков </a> <br>");
-    static const std::string coords =
-        Utf8ToAnsi("/map/GPSconverter.htm\" target=\"_blank\">Конвертер координат </a> <br>");
     HtmLine line(out);
     out.WriteLine("<p>");
     out.WriteLine("<hr>");
     out.WriteLine("<p>");
-    line.Ansi(heading).Write();
+    out.WriteLine("<b><font color=#008000> Приложения: </font></b><br>");
     out.WriteLine("<p>");
-    if (o.CheckBox16) line.Utf8("<a href=\"https://").Ansi(TrackViewerHost).Utf8("/").Ansi(viewer).Write();
-    if (o.CheckBox17) line.Utf8("<a href=\"https://").Ansi(TrackConversionHost).Ansi(tracks).Write();
-    if (o.CheckBox18) line.Utf8("<a href=\"http://").Ansi(CoordConversionHost).Ansi(coords).Write();
-    if (o.CheckBox19) line.Ansi(FinesLinkLine(o)).Write();
+    if (o.CheckBox16)
+      line.Utf8("<a href=\"https://").Utf8(TrackViewerHost)
+          .Utf8("/\" target=\"_blank\">Просмотр IGC и GPX </a> <br>").Write();
+    if (o.CheckBox17)
+      line.Utf8("<a href=\"https://").Utf8(TrackConversionHost)
+          .Utf8("/gps/\" target=\"_blank\">Конвертер треков </a> <br>").Write();
+    if (o.CheckBox18)
+      line.Utf8("<a href=\"http://").Utf8(CoordConversionHost)
+          .Utf8("/map/GPSconverter.htm\" target=\"_blank\">Конвертер координат </a> <br>").Write();
+    if (o.CheckBox19) line.WriteUtf8(FinesLinkLine(o));
   }
   out.WriteLine("</body>");
   out.WriteLine("</html>");

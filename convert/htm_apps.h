@@ -21,8 +21,8 @@ extern const std::array<std::string_view, 256> PercentHex;
 /// they are, the blank as "+", every other unit by its UTF-8 bytes (no four-byte form).
 std::string UrlEncodeUtf8(std::u16string_view wide);
 
-/// The fines link line (ANSI): host, "/check/fines/#", the three fields encoded and
-/// joined by "+", target and caption.
+/// The fines link line (UTF-8): host, "/check/fines/#", the three fields (ANSI) encoded
+/// and joined by "+", target and caption.
 std::string FinesLinkLine(const HtmOptions& options);
 
 /// The applications block for the ticked boxes (nothing when none is), then the two

@@ -3,11 +3,11 @@
 
 #include <unistd.h>
 
-#include "convert/htm_line.h"
 #include "convert/filter_group.h"
+#include "convert/htm_line.h"
+#include "textlib/cp1251.h"
 #include "textlib/errors.h"
 #include "textlib/ud_lib.h"
-#include "textlib/utf8.h"
 
 namespace vexil {
 namespace {
@@ -105,14 +105,10 @@ void WriteStyleBlock(LineWriter& out) {
 }
 
 void WriteFilterBar(LineWriter& out, bool collapsible) {
-  static const std::string all =
-      Utf8ToAnsi("<button class=\"btn active\" onclick=\"filterSelection('all')\">Все</button>");
-  static const std::string view = Utf8ToAnsi("<button class=\"btn\" onclick=\"det_open()\">Вид</button>");
-  HtmLine line(out);
   out.WriteLine("<div id=\"myBtnContainer\">");
-  line.Ansi(all).Write();
-  if (collapsible) line.Ansi(view).Write();
-  line.Ansi("<button class=\"btn\" onclick=\"filterPlus()\">+</button>").Write();
+  out.WriteLine("<button class=\"btn active\" onclick=\"filterSelection('all')\">Все</button>");
+  if (collapsible) out.WriteLine("<button class=\"btn\" onclick=\"det_open()\">Вид</button>");
+  out.WriteLine("<button class=\"btn\" onclick=\"filterPlus()\">+</button>");
   out.WriteLine(kFilterMarker);
   out.WriteLine("</div>");
   out.WriteLine("");
@@ -123,11 +119,6 @@ std::string PointFilter(std::string_view name_line) {
   std::string filter = ExtractFilter(name_line);
   ReplaceAll(filter, "  ", " ");
   return filter;
-}
-
-void WriteFilterDivision(std::string_view name_line, FilterNames& filters, LineWriter& out) {
-  HtmLine line(out);
-  WriteFilterDivision(name_line, filters, line);
 }
 
 void WriteFilterDivision(std::string_view name_line, FilterNames& filters, HtmLine& line) {

@@ -48,10 +48,8 @@ void WriteFilterBar(LineWriter& out, bool collapsible);
 std::string PointFilter(std::string_view name_line);
 
 /// Writes the filter division line of the point with `name_line` (its filter escaped
-/// for the class attribute) and stores its words.
-void WriteFilterDivision(std::string_view name_line, FilterNames& filters, LineWriter& out);
-
-/// WriteFilterDivision through the page's line buffer (which must be empty).
+/// for the class attribute) through the page's line buffer, which must be empty, and
+/// stores its words.
 void WriteFilterDivision(std::string_view name_line, FilterNames& filters, HtmLine& line);
 
 /// The end of one point's division: "</div>" and an empty line.

@@ -1,6 +1,8 @@
 // convert/htm_line.cpp: the escapes of the page's texts.
 #include "convert/htm_line.h"
 
+#include "textlib/cp1251.h"
+
 namespace vexil {
 namespace {
 

@@ -1,15 +1,15 @@
 // convert/htm_line.h: one line of the HTM page, built in UTF-8 from pieces, and the
-// escapes of text that the page shows as text. The page is made of ANSI (Windows-1251)
-// texts, and that code page converts byte by byte, so each piece converted as it is
-// appended gives the bytes of the whole line converted at once. One buffer serves
-// every line of a page, so a line costs no allocation.
+// escapes of text that the page shows as text. The texts of the list are ANSI
+// (Windows-1251), the page's own fixed texts UTF-8. ANSI converts byte by byte, so each
+// piece converted as it is appended gives the bytes of the whole line converted at once.
+// One buffer serves every line of a page, so a line costs no allocation.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "convert/text_file.h"
-#include "textlib/utf8.h"
+#include "textlib/cp1251.h"
 
 namespace vexil {
 

@@ -2,42 +2,25 @@
 #include "convert/htm_links.h"
 
 #include <algorithm>
-#include <array>
 
 #include "convert/htm_line.h"
 #include "convert/service_hosts.h"
+#include "textlib/cp1251.h"
 #include "textlib/errors.h"
-#include "textlib/utf8.h"
 
 namespace vexil {
 namespace {
 
-// The captions in Windows-1251, converted once, and the page's copies of captions
-// and headings in UTF-8 (through Windows-1251, as the page's lines go).
-struct Texts {
-  std::array<std::string, kServiceRows> captions, captions_utf8;
-  std::string weather_utf8, map_utf8, thermal_utf8;
-};
+// The rows' captions and the groups' headings, in UTF-8 as the page shows them.
+constexpr std::string_view kCaptions[kServiceRows] = {
+    "Windy",  "АэроДиаграмма", "Yandex",   "Meteonova", "Карта ветров",
+    "Google", "Yandex",        "Термиков", "Высот"};
+constexpr std::string_view kWeatherHeading = " Погода: ";
+constexpr std::string_view kMapHeading = " На карте: ";
+constexpr std::string_view kThermalHeading = " Карта: ";
 
-const Texts& AnsiTexts() {
-  static const Texts texts = [] {
-    Texts t;
-    constexpr std::string_view kCaptions[kServiceRows] = {
-        "Windy",  "АэроДиаграмма", "Yandex",   "Meteonova", "Карта ветров",
-        "Google", "Yandex",        "Термиков", "Высот"};
-    for (int i = 0; i < kServiceRows; ++i) {
-      t.captions[i] = Utf8ToAnsi(kCaptions[i]);
-      t.captions_utf8[i] = AnsiToUtf8(t.captions[i]);
-    }
-    t.weather_utf8 = AnsiToUtf8(Utf8ToAnsi(" Погода: "));
-    t.map_utf8 = AnsiToUtf8(Utf8ToAnsi(" На карте: "));
-    t.thermal_utf8 = AnsiToUtf8(Utf8ToAnsi(" Карта: "));
-    return t;
-  }();
-  return texts;
-}
-
-// Appends the host and path of row `row` to `a`, the coordinates put in.
+// Appends the host and path of row `row` (1 to kServiceRows) to `a`, the coordinates
+// put in.
 void AppendAddress(std::string& a, int row, std::string_view lat, std::string_view lon) {
   // The address grows once by the size of its pieces, which are then copied in.
   const auto put = [&a](std::initializer_list<std::string_view> pieces) {
@@ -69,7 +52,6 @@ void AppendAddress(std::string& a, int row, std::string_view lat, std::string_vi
       break;
     case 8: put({ThermalMapHost, "/#", lat, ",", lon, ",13z"}); break;
     case 9: put({HeightsMapHost, "/#", lat, ",", lon, ",15z,", lat, ",", lon, "i,tb,0v30l"}); break;
-    default: throw RangeError("no service link " + std::to_string(row));
   }
 }
 
@@ -98,6 +80,9 @@ void WriteGroup(HtmLine& line, std::string_view heading, std::initializer_list<s
 
 void AppendServiceAnchor(std::string& line, int row, std::string_view lat, std::string_view lon,
                          std::string_view caption) {
+  // Every link goes through here: a row outside the table is refused before a byte of
+  // it is appended.
+  if (row < 1 || row > kServiceRows) throw RangeError("no service link " + std::to_string(row));
   line.append("<a href=\"https://");
   AppendAddress(line, row, lat, lon);
   line.append("\" target=\"_blank\">");
@@ -105,40 +90,21 @@ void AppendServiceAnchor(std::string& line, int row, std::string_view lat, std::
 }
 
 void AppendServiceAnchorUtf8(std::string& line, int row, std::string_view lat, std::string_view lon) {
-  if (row < 1 || row > kServiceRows) throw RangeError("no service link " + std::to_string(row));
-  AppendServiceAnchor(line, row, lat, lon, AnsiTexts().captions_utf8[row - 1]);
-}
-
-std::string ServiceAnchorWithCaption(int row, std::string_view lat, std::string_view lon,
-                                     std::string_view caption) {
-  std::string anchor;
-  AppendServiceAnchor(anchor, row, lat, lon, caption);
-  return anchor;
-}
-
-std::string ServiceAnchor(int row, std::string_view lat, std::string_view lon) {
-  if (row < 1 || row > kServiceRows) throw RangeError("no service link " + std::to_string(row));
-  return ServiceAnchorWithCaption(row, lat, lon, AnsiTexts().captions[row - 1]);
+  AppendServiceAnchor(line, row, lat, lon, {});
+  line.append(kCaptions[row - 1]);  // the row is in the table: AppendServiceAnchor took it
 }
 
 void WriteServiceLinks(std::string_view lat, std::string_view lon, const HtmOptions& o,
                        HtmLine& line) {
-  const Texts& t = AnsiTexts();
   // The coordinates converted once for all the links of the point.
   std::string lat_utf8, lon_utf8;
   AppendAnsiToUtf8(lat_utf8, lat);
   AppendAnsiToUtf8(lon_utf8, lon);
-  WriteGroup(line, t.weather_utf8,
+  WriteGroup(line, kWeatherHeading,
              {{1, o.CheckBox6}, {2, o.CheckBox7}, {3, o.CheckBox8}, {4, o.CheckBox20}, {5, o.CheckBox9}},
              o.CheckBox13, lat_utf8, lon_utf8);
-  WriteGroup(line, t.map_utf8, {{6, o.CheckBox10}, {7, o.CheckBox11}}, o.CheckBox14, lat_utf8, lon_utf8);
-  WriteGroup(line, t.thermal_utf8, {{8, o.CheckBox12}, {9, o.CheckBox21}}, true, lat_utf8, lon_utf8);
-}
-
-void WriteServiceLinks(std::string_view lat, std::string_view lon, const HtmOptions& options,
-                       LineWriter& out) {
-  HtmLine line(out);
-  WriteServiceLinks(lat, lon, options, line);
+  WriteGroup(line, kMapHeading, {{6, o.CheckBox10}, {7, o.CheckBox11}}, o.CheckBox14, lat_utf8, lon_utf8);
+  WriteGroup(line, kThermalHeading, {{8, o.CheckBox12}, {9, o.CheckBox21}}, true, lat_utf8, lon_utf8);
 }
 
 }  // namespace vexil

@@ -2,8 +2,8 @@
 #include "convert/point_coords.h"
 
 #include "convert/numbers.h"
+#include "textlib/cp1251.h"
 #include "textlib/errors.h"
-#include "textlib/utf8.h"
 
 namespace vexil {
 

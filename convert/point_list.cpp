@@ -1,6 +1,7 @@
 // convert/point_list.cpp: the block reader, the coordinate line and the page reading loop.
 #include "convert/point_list.h"
 
+#include "textlib/cp1251.h"
 #include "textlib/ud_lib.h"
 #include "textlib/utf8.h"
 

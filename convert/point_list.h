@@ -13,8 +13,8 @@
 #include <string_view>
 
 #include "convert/text_file.h"
+#include "textlib/byte_runs.h"
 #include "textlib/ud_lib.h"
-#include "textlib/utf8.h"
 
 namespace vexil {
 

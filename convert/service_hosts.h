@@ -18,7 +18,7 @@ inline constexpr std::string_view ThermalMapShortName = "thermal.kk7";
 inline constexpr std::string_view TrackViewerHost = "www.gpsvisualizer.com";
 inline constexpr std::string_view TrackConversionHost = "www.gpsvisualizer.com";
 inline constexpr std::string_view CoordConversionHost = "www.earthpoint.us";
-/// The traffic-fines host, in UTF-8 here; the page converts it with its line.
+/// The traffic-fines host, in UTF-8 as the page writes it.
 inline constexpr std::string_view FinesCheckHostUtf8 = "гибдд.рф";
 /// The address the window's site button opens.
 inline constexpr std::string_view ProductPageAddress = "http://vexilon.example";

@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "textlib/utf8.h"
+#include "textlib/cp1251.h"
 
 namespace vexil {
 

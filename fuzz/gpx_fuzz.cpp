@@ -9,7 +9,7 @@
 
 #include "convert/gpx.h"
 #include "fuzz_checks.h"
-#include "textlib/utf8.h"
+#include "textlib/cp1251.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "fuzz_checks.h"
 #include "support/lk8000_reader_rules.h"
 #include "textlib/byte_runs.h"
+#include "textlib/cp1251.h"
 #include "textlib/errors.h"
 #include "textlib/utf8.h"
 

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "fuzz_checks.h"
+#include "textlib/byte_runs.h"
+#include "textlib/cp1251.h"
 #include "textlib/utf8.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

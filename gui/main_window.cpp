@@ -32,6 +32,7 @@
 #include "gui/qt_translations.h"
 #include "gui/screen_centre.h"
 #include "gui/settings.h"
+#include "textlib/cp1251.h"
 #include "textlib/ud_lib.h"
 #include "textlib/utf8.h"
 

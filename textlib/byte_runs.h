@@ -1,8 +1,9 @@
 // textlib/byte_runs.h: loops over runs of bytes shared by the text routines: the
 // eight-byte ASCII test (IsAsciiWord), FindHighByte, MapBytesKeepingAscii, FoldRuns and
-// FindByte.
+// the quick UTF-8 test MayBeUtf8BeyondAscii.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -68,16 +69,32 @@ void FoldRuns(std::string& s, InRun in_run, char replacement) {
   s.resize(static_cast<std::size_t>(dest - begin));
 }
 
-namespace detail {
-/// The first `separator` byte in `text`, or npos: a short field is looked at byte by
-/// byte, the rest of a long one by memchr.
-inline std::size_t FindByte(std::string_view text, char separator) {
-  constexpr std::size_t kShort = 16;
-  const std::size_t head = text.size() < kShort ? text.size() : kShort;
-  for (std::size_t i = 0; i < head; ++i)
-    if (text[i] == separator) return i;
-  return head == text.size() ? std::string_view::npos : text.find(separator, head);
+/// The quick test before IsWellFormedUtf8 where ASCII and Windows-1251 text is the rule:
+/// false when `text` is all ASCII, or when its first byte of 0x80 or more is no lead
+/// byte of a well-formed form (C2 to F4) or is not followed by a continuation byte, as
+/// for nearly every Windows-1251 letter. Inline: a short ASCII line costs a few words.
+inline bool MayBeUtf8BeyondAscii(std::string_view text) {
+  const char* const p = text.data();
+  const std::size_t size = text.size();
+  std::size_t i = 0;
+  std::uint64_t high = 0;
+  for (; i + 8 <= size; i += 8)
+    if ((high = LoadWord(p + i) & 0x8080808080808080u) != 0) break;
+  if (high == 0 && size >= 8) {
+    // The last eight bytes, overlapping the words already seen, which are ASCII.
+    i = size - 8;
+    high = LoadWord(p + i) & 0x8080808080808080u;
+    if (high == 0) return false;
+  }
+  if (high != 0) {
+    i += static_cast<std::size_t>(std::endian::native == std::endian::little ? std::countr_zero(high)
+                                                                              : std::countl_zero(high)) / 8;
+  } else {
+    while (i < size && static_cast<unsigned char>(p[i]) < 0x80) ++i;
+    if (i == size) return false;
+  }
+  const unsigned char lead = static_cast<unsigned char>(p[i]);
+  return lead >= 0xC2 && lead <= 0xF4 && i + 1 < size && (static_cast<unsigned char>(p[i + 1]) & 0xC0) == 0x80;
 }
-}  // namespace detail
 
 }  // namespace vexil

@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "textlib/byte_runs.h"
-
 namespace vexil {
 
 /// Upper-cases the Russian letters (ё included) and the Latin letters; other bytes pass.
@@ -57,6 +55,18 @@ inline std::string_view TrimView(std::string_view s) {
   while (end > begin && IsTrimmed(s[end - 1])) --end;
   return {s.data() + begin, end - begin};
 }
+
+namespace detail {
+/// The first `separator` byte in `text`, or npos: a short field is looked at byte by
+/// byte, the rest of a long one by memchr.
+inline std::size_t FindByte(std::string_view text, char separator) {
+  constexpr std::size_t kShort = 16;
+  const std::size_t head = text.size() < kShort ? text.size() : kShort;
+  for (std::size_t i = 0; i < head; ++i)
+    if (text[i] == separator) return i;
+  return head == text.size() ? std::string_view::npos : text.find(separator, head);
+}
+}  // namespace detail
 
 /// The cut of CutToken on a view, giving the field as a view into `line`'s text: the
 /// form for loops that cut every field of a line.

@@ -5,17 +5,11 @@
 // anything it cannot decode malformed: the buffer routine ends with its marker, the
 // string routines put U+FFFD for the byte at which the malformed form begins and go on
 // with the next byte. IsWellFormedUtf8 checks the strict form of the Unicode standard.
-// The Windows-1251 conversions (AnsiToUtf8, Utf8ToAnsi...) come with it from cp1251.h.
 #pragma once
 
-#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
-
-#include "textlib/byte_runs.h"
-#include "textlib/cp1251.h"
 
 namespace vexil {
 
@@ -47,33 +41,5 @@ std::u16string Utf8ToWide(std::string_view utf8);
 /// overlong form, no surrogate, nothing above U+10FFFF, no form cut short, no stray
 /// continuation byte.
 bool IsWellFormedUtf8(std::string_view text);
-
-/// The quick test before IsWellFormedUtf8 where ASCII and Windows-1251 text is the rule:
-/// false when `text` is all ASCII, or when its first byte of 0x80 or more is no lead
-/// byte of a well-formed form (C2 to F4) or is not followed by a continuation byte, as
-/// for nearly every Windows-1251 letter. Inline: a short ASCII line costs a few words.
-inline bool MayBeUtf8BeyondAscii(std::string_view text) {
-  const char* const p = text.data();
-  const std::size_t size = text.size();
-  std::size_t i = 0;
-  std::uint64_t high = 0;
-  for (; i + 8 <= size; i += 8)
-    if ((high = LoadWord(p + i) & 0x8080808080808080u) != 0) break;
-  if (high == 0 && size >= 8) {
-    // The last eight bytes, overlapping the words already seen, which are ASCII.
-    i = size - 8;
-    high = LoadWord(p + i) & 0x8080808080808080u;
-    if (high == 0) return false;
-  }
-  if (high != 0) {
-    i += static_cast<std::size_t>(std::endian::native == std::endian::little ? std::countr_zero(high)
-                                                                              : std::countl_zero(high)) / 8;
-  } else {
-    while (i < size && static_cast<unsigned char>(p[i]) < 0x80) ++i;
-    if (i == size) return false;
-  }
-  const unsigned char lead = static_cast<unsigned char>(p[i]);
-  return lead >= 0xC2 && lead <= 0xF4 && i + 1 < size && (static_cast<unsigned char>(p[i + 1]) & 0xC0) == 0x80;
-}
 
 }  // namespace vexil

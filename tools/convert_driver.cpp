@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "convert/convert_file.h"
+#include "textlib/cp1251.h"
 #include "textlib/errors.h"
-#include "textlib/utf8.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "support/recording_channel.h"
 #include "support/same_bytes.h"
 #include "support/test_files.h"
+#include "textlib/cp1251.h"
 #include "textlib/errors.h"
-#include "textlib/utf8.h"
 
 namespace vexil {
 namespace {

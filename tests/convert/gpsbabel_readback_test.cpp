@@ -9,7 +9,7 @@
 
 #include "support/both_programs.h"
 #include "support/test_files.h"
-#include "textlib/utf8.h"
+#include "textlib/cp1251.h"
 
 namespace vexil {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "convert/htm_line.h"
-#include "textlib/utf8.h"
+#include "textlib/cp1251.h"
 
 namespace vexil {
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "convert/htm.h"
 #include "convert/htm_apps.h"
@@ -10,8 +11,8 @@
 #include "convert/htm_links.h"
 #include "support/recording_channel.h"
 #include "support/test_files.h"
+#include "textlib/cp1251.h"
 #include "textlib/errors.h"
-#include "textlib/utf8.h"
 
 namespace vexil {
 namespace {
@@ -94,32 +95,46 @@ TEST(HtmPage, FilterBarWithoutCollapsibleEntriesHasNoViewButton) {
 
 struct LinkCase { int row; std::string_view lat, lon, anchor; };
 const LinkCase kLinkCases[] = {
-    {8, "46.5", "7.25", "<a href=\"https://thermal.kk7.ch/#46.5,7.25,13z\" target=\"_blank\">\xD2\xE5\xF0\xEC\xE8\xEA\xEE\xE2"},
-    {9, "46.5", "7.25",
-     "<a href=\"https://en-gb.topographic-map.com/#46.5,7.25,15z,46.5,7.25i,tb,0v30l\" target=\"_blank\">\xC2\xFB\xF1\xEE\xF2"},
+    {8, "46.5", "7.25",  // Термиков
+     "<a href=\"https://thermal.kk7.ch/#46.5,7.25,13z\" target=\"_blank\">"
+     "\xD0\xA2\xD0\xB5\xD1\x80\xD0\xBC\xD0\xB8\xD0\xBA\xD0\xBE\xD0\xB2"},
+    {9, "46.5", "7.25",  // Высот
+     "<a href=\"https://en-gb.topographic-map.com/#46.5,7.25,15z,46.5,7.25i,tb,0v30l\" target=\"_blank\">"
+     "\xD0\x92\xD1\x8B\xD1\x81\xD0\xBE\xD1\x82"},
     {1, "46.5", "", "<a href=\"https://www.windy.com/46.5/?46.5,,14\" target=\"_blank\">Windy"},
     {3, "46,5", "7.25 1200",
      "<a href=\"https://yandex.ru/pogoda/maps/nowcast?le_Lightning=1&ll=7.25 1200_46,5&z=14\" target=\"_blank\">Yandex"},
     {7, "1", "2", "<a href=\"https://yandex.ru/maps/?ll=2%2C1&mode=search&sll=2%2C1&text=1%2C2&z=14\" target=\"_blank\">Yandex"},
 };
-class ServiceAnchorTest : public testing::TestWithParam<LinkCase> {};
-TEST_P(ServiceAnchorTest, BuildsTheAddressFromTheTexts) {
-  EXPECT_EQ(ServiceAnchor(GetParam().row, GetParam().lat, GetParam().lon), GetParam().anchor);
+class AppendServiceAnchorUtf8Test : public testing::TestWithParam<LinkCase> {};
+TEST_P(AppendServiceAnchorUtf8Test, BuildsTheAddressFromTheTexts) {
+  std::string line = "x";
+  AppendServiceAnchorUtf8(line, GetParam().row, GetParam().lat, GetParam().lon);
+  EXPECT_EQ(line, "x" + std::string(GetParam().anchor));
 }
-INSTANTIATE_TEST_SUITE_P(Table, ServiceAnchorTest, testing::ValuesIn(kLinkCases));
+INSTANTIATE_TEST_SUITE_P(Table, AppendServiceAnchorUtf8Test, testing::ValuesIn(kLinkCases));
 
-TEST(ServiceAnchor, TakesAnotherCaption) {
-  EXPECT_EQ(ServiceAnchorWithCaption(8, "1", "2", "thermal.kk7"),
-            "<a href=\"https://thermal.kk7.ch/#1,2,13z\" target=\"_blank\">thermal.kk7");
+TEST(AppendServiceAnchor, TakesAnotherCaption) {
+  std::string line;
+  AppendServiceAnchor(line, 8, "1", "2", "thermal.kk7");
+  EXPECT_EQ(line, "<a href=\"https://thermal.kk7.ch/#1,2,13z\" target=\"_blank\">thermal.kk7");
 }
 
-TEST(ServiceAnchor, RefusesRowsOutsideTheTable) {
-  for (int row : {0, 10, -1}) {
-    try {
-      ServiceAnchor(row, "1", "2");
-      ADD_FAILURE() << row;
-    } catch (const RangeError& e) {
-      EXPECT_EQ(std::string(e.what()), "Range check error: no service link " + std::to_string(row));
+TEST(AppendServiceAnchor, RefusesRowsOutsideTheTableBeforeAppending) {
+  const std::function<void(std::string&, int)> appends[] = {
+      [](std::string& line, int row) { AppendServiceAnchorUtf8(line, row, "1", "2"); },
+      [](std::string& line, int row) { AppendServiceAnchor(line, row, "1", "2", "c"); },
+  };
+  for (const auto& append : appends) {
+    for (int row : {0, 10, -1}) {
+      std::string line = "x";
+      try {
+        append(line, row);
+        ADD_FAILURE() << row;
+      } catch (const RangeError& e) {
+        EXPECT_EQ(std::string(e.what()), "Range check error: no service link " + std::to_string(row));
+      }
+      EXPECT_EQ(line, "x") << row;
     }
   }
 }
@@ -142,14 +157,15 @@ TEST_P(WriteServiceLinksTest, WritesTheTickedGroups) {
   for (std::string_view box : GetParam().boxes) *HtmCheckBox(options, box) = true;
   std::string bytes;
   LineWriter out(&bytes);
-  WriteServiceLinks("1", "2", options, out);
-  std::vector<std::string> shown;
-  for (const std::string& line : Lines(bytes)) {
-    const std::string ansi = Utf8ToAnsi(line);
-    const std::size_t caption = ansi.find("\">");
-    shown.push_back(caption == std::string::npos ? ansi : ansi.substr(caption + 2));
+  HtmLine line(out);
+  WriteServiceLinks("1", "2", options, line);
+  std::vector<std::string> shown, expected;
+  for (const std::string& text : Lines(bytes)) {
+    const std::size_t caption = text.find("\">");
+    shown.push_back(caption == std::string::npos ? text : text.substr(caption + 2));
   }
-  EXPECT_EQ(shown, std::vector<std::string>(GetParam().lines.begin(), GetParam().lines.end()));
+  for (std::string_view ansi : GetParam().lines) expected.push_back(AnsiToUtf8(ansi));
+  EXPECT_EQ(shown, expected);
 }
 INSTANTIATE_TEST_SUITE_P(Table, WriteServiceLinksTest, testing::ValuesIn(kGroupCases));
 
@@ -187,7 +203,7 @@ TEST(FinesLinkLine, EncodesTheVehicleData) {
   options.Edit1 = "\xC0\x31\xC1";  // А1Б
   options.Edit2 = "12";
   options.Edit3 = "34 \xC6\xC6";  // 34 ЖЖ
-  EXPECT_EQ(AnsiToUtf8(FinesLinkLine(options)),
+  EXPECT_EQ(FinesLinkLine(options),
             "<a href=\"https://\xD0\xB3\xD0\xB8\xD0\xB1\xD0\xB4\xD0\xB4.\xD1\x80\xD1\x84/check/fines/"
             "#%d0%901%d0%91+12+34+%d0%96%d0%96\" target=\"_blank\">"
             "\xD0\x9F\xD1\x80\xD0\xBE\xD0\xB2\xD0\xB5\xD1\x80\xD0\xBA\xD0\xB0 \xD1\x88\xD1\x82\xD1\x80"
@@ -199,9 +215,10 @@ TEST(FilterDivision, CollapsesBlanksAndStoresEachWordOnce) {
   FilterNames filters;
   std::string bytes;
   LineWriter out(&bytes);
-  WriteFilterDivision("Ridge <\xDE  \xDE\xC2>", filters, out);     // Ю  ЮВ
-  WriteFilterDivision("Hill <\xFE \xDE \ta\t>", filters, out);      // ю Ю, a tab-wrapped word
-  WriteFilterDivision("Flat", filters, out);
+  HtmLine line(out);
+  WriteFilterDivision("Ridge <\xDE  \xDE\xC2>", filters, line);     // Ю  ЮВ
+  WriteFilterDivision("Hill <\xFE \xDE \ta\t>", filters, line);      // ю Ю, a tab-wrapped word
+  WriteFilterDivision("Flat", filters, line);
   EXPECT_EQ(Lines(bytes), (std::vector<std::string>{
                               "<div class=\"filterDiv \xD0\xAE \xD0\xAE\xD0\x92\">",
                               "<div class=\"filterDiv \xD1\x8E \xD0\xAE \ta\">",
@@ -303,8 +320,9 @@ TEST(FilterNames, KeepsLongWordsWhole) {
   FilterNames filters;
   std::string bytes;
   LineWriter out(&bytes);
-  WriteFilterDivision("A <" + word + ">", filters, out);
-  WriteFilterDivision("B <x " + word + ">", filters, out);
+  HtmLine line(out);
+  WriteFilterDivision("A <" + word + ">", filters, line);
+  WriteFilterDivision("B <x " + word + ">", filters, line);
   EXPECT_EQ(filters.words(), (std::vector<std::string>{word, "x"}));
   EXPECT_EQ(FilterButton(word), "<button class=\"btn\" onclick=\"filterSelection('" + word + "')\">" +
                                     word + "</button>");

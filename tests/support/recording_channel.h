@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "convert/convert_file.h"
-#include "textlib/utf8.h"
+#include "textlib/cp1251.h"
 
 namespace vexil::test {
 

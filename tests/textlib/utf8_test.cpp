@@ -1,5 +1,7 @@
 // UTF-8 forms, buffer results at each destination size.
 #include "textlib/utf8.h"
+#include "textlib/cp1251.h"
+#include "textlib/byte_runs.h"
 
 #include <gtest/gtest.h>
 
