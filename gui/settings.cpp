@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QString>
 
-#include "textlib/utf8.h"
+#include "textlib/cp1251.h"
 
 namespace vexil {
 
