@@ -338,8 +338,12 @@ void LineWriter::WriteLine(std::string_view line) {
   Write("\r\n");
 }
 
-void LineWriter::Overrun(std::ptrdiff_t written, std::ptrdiff_t room) {
-  std::fprintf(stderr, "line room overrun: %td bytes written into a room of %td\n", written, room);
+void LineWriter::Overrun(std::ptrdiff_t written, std::ptrdiff_t room, std::size_t part_size,
+                         std::size_t part_most) {
+  std::fprintf(stderr,
+               "line room overrun: %td bytes written into a room of %td, %zu of them by a part that may "
+               "write %zu\n",
+               written, room, part_size, part_most);
   std::abort();
 }
 
