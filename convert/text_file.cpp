@@ -348,10 +348,8 @@ void LineWriter::Overrun(std::ptrdiff_t written, std::ptrdiff_t room, std::size_
 }
 
 char* LineWriter::MakeRoom(std::size_t size) {
-  if (target_ == nullptr && size <= kBufferSize) {
-    Flush();
-    return buffer_.get() + used_;
-  }
+  // Not the buffer flushed early: its bytes then go to the file in whole buffers, as
+  // those of WriteLine do, and the line built here follows them.
   if (spill_.size() < size) spill_.resize(size);
   return spill_.data();
 }

@@ -202,8 +202,8 @@ class LineWriter {
   void Flush();
   // Closes the file and removes the temporary file.
   void Abandon();
-  // A room of `size` bytes that the buffer cannot hold behind what it holds: the
-  // buffer flushed, or `spill_`.
+  // A room of `size` bytes that the buffer cannot hold behind what it holds: `spill_`,
+  // whose bytes CommitRoom writes on.
   char* MakeRoom(std::size_t size);
   // Takes the bytes of the room from `begin` to `end`.
   void CommitRoom(const char* begin, const char* end) {
