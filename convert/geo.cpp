@@ -8,6 +8,7 @@
 #include "convert/numbers.h"
 #include "convert/point_coords.h"
 #include "convert/point_list.h"
+#include "convert/text_pieces.h"
 #include "textlib/byte_runs.h"
 #include "textlib/cp1251.h"
 #include "textlib/errors.h"

@@ -14,7 +14,7 @@
 #include <limits>
 #include <memory>
 
-#include "textlib/utf8.h"
+#include "convert/text_pieces.h"
 
 namespace vexil {
 namespace {

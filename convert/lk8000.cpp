@@ -6,7 +6,7 @@
 #include "convert/filter_group.h"
 #include "convert/numbers.h"
 #include "convert/point_coords.h"
-#include "convert/translit.h"
+#include "convert/text_pieces.h"
 #include "textlib/ud_lib.h"
 
 namespace vexil {
@@ -17,12 +17,46 @@ constexpr std::size_t kShortestLine = 65;      // LK8000 drops a shorter line
 constexpr std::size_t kLongestComment = 499;   // and a longer comment
 constexpr std::size_t kMostAltitudeZeros = 7;  // its altitude field holds 15 characters
 
-// `value` written with kCoordinates at the end of `line`, in place.
-void AppendCoordinate(std::string& line, double value) {
-  const NumberText text{value, kCoordinates};
-  const std::size_t at = line.size();
-  line.resize(at + text.MaxSize());
-  line.resize(static_cast<std::size_t>(text.WriteAt(line.data() + at) - line.data()));
+// The fixed texts of a line, around the name, the coordinates and the comment.
+constexpr std::string_view kStart = "W ";
+constexpr std::string_view kAfterName = " A ";
+constexpr std::string_view kAfterLat = "\xBA" "N ";  // 0xBA after the latitude
+constexpr std::string_view kAfterLon = "\xBA" "E 27-MAR-62 00:00:00 0.000000";  // fixed date, time, altitude
+constexpr std::string_view kMoreZeros = "0000000";
+constexpr std::string_view kBeforeComment = " ";
+constexpr std::size_t kFixedSize =
+    kStart.size() + kAfterName.size() + kAfterLat.size() + kAfterLon.size() + kBeforeComment.size();
+static_assert(kMoreZeros.size() == kMostAltitudeZeros);
+
+// A coordinate written ahead of its line: the size of the line before its comment
+// decides the altitude's zeros, so it must be known before the altitude is written.
+class Coordinate {
+ public:
+  explicit Coordinate(double value)
+      : size_(static_cast<std::size_t>(NumberText{value, kCoordinates}.WriteAt(bytes_) - bytes_)) {}
+  std::string_view text() const { return {bytes_, size_}; }
+
+ private:
+  char bytes_[kCoordinates.MaxSize()];
+  std::size_t size_;
+};
+
+// The "W " line of one point from its name (before transliteration), its latitude and
+// longitude and its comment.
+void PutLk8000Line(LineWriter& out, std::string_view name, double lat, double lon,
+                   std::string_view comment) {
+  const Coordinate lat_text(lat), lon_text(lon);
+  // The line must end with a comment, so an empty one is written as the name.
+  // Transliterating the trimmed comment is the same as trimming the transliteration.
+  const std::string_view trimmed = TrimView(comment);
+  const std::string_view comment_text = trimmed.empty() ? name : trimmed;
+  // The line's size, counted only up to the shortest line that needs no zeros.
+  std::size_t size = kFixedSize + lat_text.text().size() + lon_text.text().size();
+  if (size < kShortestLine) size += TranslitSize(name, kShortestLine - size);
+  if (size < kShortestLine) size += TranslitSize(comment_text, kShortestLine - size);
+  const std::size_t zeros = size < kShortestLine ? std::min(kShortestLine - size, kMostAltitudeZeros) : 0;
+  out.Put(kStart, TranslitText{name}, kAfterName, lat_text.text(), kAfterLat, lon_text.text(), kAfterLon,
+          kMoreZeros.substr(0, zeros), kBeforeComment, TranslitText{comment_text, kLongestComment}, kLineEnd);
 }
 
 }  // namespace
@@ -33,44 +67,15 @@ std::string Lk8000Name(std::string_view name_line) {
   return name;
 }
 
-void Lk8000Line(std::string_view name, double lat, double lon, std::string_view comment,
-                std::string& line) {
-  line = "W ";
-  AppendTranslitRu(line, name);
-  const std::size_t name_size = line.size() - 2;
-  line += " A ";
-  AppendCoordinate(line, lat);
-  line += '\xBA';  // 0xBA after the latitude
-  line += "N ";
-  AppendCoordinate(line, lon);
-  line += '\xBA';  // 0xBA after the longitude
-  line += "E 27-MAR-62 00:00:00 0.000000";  // fixed date, time and altitude
-  const std::size_t altitude_end = line.size();
-  line += ' ';
-  const std::size_t comment_begin = line.size();
-  // Transliterating the trimmed comment is the same as trimming the transliteration.
-  const std::string_view trimmed = TrimView(comment);
-  if (trimmed.empty()) {
-    line += line.substr(2, name_size);  // the line must end with a comment
-  } else {
-    AppendTranslitRu(line, trimmed);
-  }
-  line.resize(std::min(line.size(), comment_begin + kLongestComment));
-  if (line.size() < kShortestLine)
-    line.insert(altitude_end, std::min(kShortestLine - line.size(), kMostAltitudeZeros), '0');
-}
-
 void cvTxtToLK8000(LineReader& in, LineWriter& out, UserChannel& channel, NameRule name_rule) {
   out.WriteLine("G  WGS 84");
   out.WriteLine("U  1");
   BlockReader blocks(in);
   WaypointBlock block;
   PointCoords coords;
-  std::string line;
   while (blocks.Next(block)) {
     if (!ReadPointCoords(block, channel, coords)) continue;
-    Lk8000Line(name_rule(block.name_line), coords.lat, coords.lon, block.comment, line);
-    out.WriteLine(line);
+    PutLk8000Line(out, name_rule(block.name_line), coords.lat, coords.lon, block.comment);
   }
 }
 

@@ -22,11 +22,6 @@ namespace vexil {
 /// The engine's LK8000 name: StripFilter, then every blank to "_".
 std::string Lk8000Name(std::string_view name_line);
 
-/// The "W " line of one point from its name (before transliteration), its latitude and
-/// longitude and its comment, without the line end, into `line`.
-void Lk8000Line(std::string_view name, double lat, double lon, std::string_view comment,
-                std::string& line);
-
 /// Operation 5: reads the point list from `in`, writes the LK8000 file to `out`;
 /// points whose coordinates are no numbers or out of range are reported on `channel`
 /// and skipped. `name_rule` makes the name of each point.

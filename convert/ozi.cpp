@@ -6,25 +6,26 @@
 #include "textlib/byte_runs.h"
 
 namespace vexil {
+namespace {
+
+// The record of one point from its final name, coordinate texts and comment.
+void PutOziRecord(LineWriter& out, std::string_view name, const CoordTexts& coords,
+                  std::string_view comment) {
+  out.Put("-1,",  // number: the reader numbers the point
+          name, ",", coords.lat, ",", coords.lon,
+          ", , 0, 1, 3, 0, 65535,",  // no date, symbol, status, display, colours
+          comment,
+          ", 0, 0, 0.00000, -777",  // pointer, Garmin display, proximity, no altitude
+          kLineEnd);
+}
+
+}  // namespace
 
 void WriteOziHeader(LineWriter& out) {
   out.WriteLine("OziExplorer Waypoint File Version 1.0");
   out.WriteLine("WGS 84");
   out.WriteLine("Reserved 2");
   out.WriteLine("Reserved 3");
-}
-
-void OziRecord(std::string_view name, const CoordTexts& coords, std::string_view comment,
-               std::string& record) {
-  record = "-1,";  // number: the reader numbers the point
-  record += name;
-  record += ',';
-  record += coords.lat;
-  record += ',';
-  record += coords.lon;
-  record += ", , 0, 1, 3, 0, 65535,";  // no date, symbol, status, display, colours
-  record += comment;
-  record += ", 0, 0, 0.00000, -777";   // pointer, Garmin display, proximity, no altitude
 }
 
 std::string OziComment(std::string_view comment) {
@@ -46,11 +47,9 @@ void cvTxtToNavitel(LineReader& in, LineWriter& out, UserChannel& channel, NameR
   BlockReader blocks(in);
   WaypointBlock block;
   PointCoords coords;
-  std::string record;
   while (blocks.Next(block)) {
     if (!ReadPointCoords(block, channel, coords)) continue;
-    OziRecord(name_rule(block.name_line), coords.texts, comment_rule(block.comment), record);
-    out.WriteLine(record);
+    PutOziRecord(out, name_rule(block.name_line), coords.texts, comment_rule(block.comment));
   }
 }
 

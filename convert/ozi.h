@@ -18,10 +18,6 @@ namespace vexil {
 /// Writes the four header lines.
 void WriteOziHeader(LineWriter& out);
 
-/// The record of one point from its final name, coordinate texts and comment, into `record`.
-void OziRecord(std::string_view name, const CoordTexts& coords, std::string_view comment,
-               std::string& record);
-
 /// A comment as the record holds it: commas become blanks, runs of blanks one blank.
 std::string OziComment(std::string_view comment);
 

@@ -338,16 +338,18 @@ void LineWriter::WriteLine(std::string_view line) {
   Write("\r\n");
 }
 
-void LineWriter::Overrun(std::ptrdiff_t written, std::ptrdiff_t room) {
-  std::fprintf(stderr, "line room overrun: %td bytes written into a room of %td\n", written, room);
+void LineWriter::Overrun(std::ptrdiff_t written, std::ptrdiff_t room, std::size_t part_size,
+                         std::size_t part_most) {
+  std::fprintf(stderr,
+               "line room overrun: %td bytes written into a room of %td, %zu of them by a part that may "
+               "write %zu\n",
+               written, room, part_size, part_most);
   std::abort();
 }
 
 char* LineWriter::MakeRoom(std::size_t size) {
-  if (target_ == nullptr && size <= kBufferSize) {
-    Flush();
-    return buffer_.get() + used_;
-  }
+  // Not the buffer flushed early: its bytes then go to the file in whole buffers, as
+  // those of WriteLine do, and the line built here follows them.
   if (spill_.size() < size) spill_.resize(size);
   return spill_.data();
 }

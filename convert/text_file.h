@@ -11,7 +11,6 @@
 
 #include <sys/types.h>
 
-#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -19,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "textlib/cp1251.h"
+#include "convert/line_pieces.h"
 
 namespace vexil {
 
@@ -124,45 +123,6 @@ class LineReader {
   bool stopped_ = false;  // 0x1A seen or bytes exhausted
 };
 
-/// True where line rooms check their ends: debug builds and the sanitizer and fuzz
-/// builds (VEXIL_CHECKED_BUILD).
-#if !defined(NDEBUG) || defined(VEXIL_CHECKED_BUILD)
-inline constexpr bool kCheckedRooms = true;
-#else
-inline constexpr bool kCheckedRooms = false;
-#endif
-
-/// A piece of a line that writes itself (LineWriter::Put): WriteAt(to) writes at most
-/// MaxSize() bytes at `to` and gives the end of the bytes written.
-template <class Piece>
-concept LinePiece = requires(const Piece& piece, char* to) {
-  { piece.MaxSize() } -> std::convertible_to<std::size_t>;
-  { piece.WriteAt(to) } -> std::same_as<char*>;
-};
-
-/// What LineWriter::Put takes: a LinePiece, or text written as it is.
-template <class Piece>
-concept LinePart = LinePiece<Piece> || std::convertible_to<const Piece&, std::string_view>;
-
-/// The line end of every written line.
-inline constexpr std::string_view kLineEnd = "\r\n";
-
-/// `ansi` (Windows-1251) converted to UTF-8, as a piece of a line.
-struct AnsiToUtf8Text {
-  std::string_view ansi;
-  /// Three bytes a character and the one byte of padding the conversion writes.
-  constexpr std::size_t MaxSize() const { return 3 * ansi.size() + 1; }
-  char* WriteAt(char* to) const { return AnsiToUtf8Into(ansi, to); }
-};
-
-/// `utf8` converted to Windows-1251 (a malformed form's first byte as "?"), as a piece
-/// of a line.
-struct Utf8ToAnsiText {
-  std::string_view utf8;
-  constexpr std::size_t MaxSize() const { return utf8.size(); }
-  char* WriteAt(char* to) const { return Utf8ToAnsiInto(utf8, to); }
-};
-
 /// Writes lines, each followed by CR LF, to a file or to a string.
 class LineWriter {
  public:
@@ -202,9 +162,9 @@ class LineWriter {
   static constexpr std::size_t kBufferSize = 1 << 16;
 
  private:
-  // The room of one Put: it carries its own end, and checked builds (kCheckedRooms)
-  // stop the program when a part writes past it. It lies in the buffer when it fits
-  // there, else in `spill_`.
+  // The room of one Put: the sum of its parts' shares, and checked builds
+  // (kCheckedRooms) stop the program when a part writes past its share. It lies in the
+  // buffer when it fits there, else in `spill_`.
   class Room {
    public:
     Room(LineWriter& writer, std::size_t size) : writer_(writer) {
@@ -217,6 +177,7 @@ class LineWriter {
     }
     template <class Part>
     void Add(const Part& part) {
+      char* const start = end_;
       if constexpr (LinePiece<Part>) {
         end_ = part.WriteAt(end_);
       } else {
@@ -224,8 +185,11 @@ class LineWriter {
         if (!text.empty()) std::memcpy(end_, text.data(), text.size());
         end_ += text.size();
       }
+      // Each part within its own share of the room, so that one part's excess cannot
+      // hide in the bytes that the parts around it leave unused.
       if constexpr (kCheckedRooms)
-        if (end_ > limit_) Overrun(end_ - begin_, limit_ - begin_);
+        if (const auto part_size = static_cast<std::size_t>(end_ - start); part_size > MostOf(part))
+          Overrun(end_ - begin_, limit_ - begin_, part_size, MostOf(part));
     }
     void Commit() { writer_.CommitRoom(begin_, end_); }
 
@@ -246,8 +210,8 @@ class LineWriter {
   void Flush();
   // Closes the file and removes the temporary file.
   void Abandon();
-  // A room of `size` bytes that the buffer cannot hold behind what it holds: the
-  // buffer flushed, or `spill_`.
+  // A room of `size` bytes that the buffer cannot hold behind what it holds: `spill_`,
+  // whose bytes CommitRoom writes on.
   char* MakeRoom(std::size_t size);
   // Takes the bytes of the room from `begin` to `end`.
   void CommitRoom(const char* begin, const char* end) {
@@ -257,7 +221,10 @@ class LineWriter {
     }
     Write({begin, static_cast<std::size_t>(end - begin)});
   }
-  [[noreturn]] static void Overrun(std::ptrdiff_t written, std::ptrdiff_t room);
+  // Stops the program: `part_size` bytes of the `written` ones come from a part that
+  // may write `part_most`.
+  [[noreturn]] static void Overrun(std::ptrdiff_t written, std::ptrdiff_t room, std::size_t part_size,
+                                   std::size_t part_most);
 
   int fd_ = -1;
   std::string path_;       // the name asked for, in messages

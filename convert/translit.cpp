@@ -80,17 +80,26 @@ void AppendTranslitRu(std::string& text, std::string_view s) {
   // A piece at a time, with room for four bytes a byte (the padded rendering), so that
   // a long text never needs more than a little beyond its result.
   constexpr std::size_t kPiece = 1024;
-  const auto* bytes = reinterpret_cast<const unsigned char*>(s.data());
   std::size_t size = text.size();
   for (std::size_t from = 0; from < s.size(); from += kPiece) {
-    const std::size_t to = std::min(s.size(), from + kPiece);
-    text.resize(size + 4 * (to - from));
-    char* dest = text.data() + size;
-    // ASCII stays as it is: no letter lies below 0x80.
-    dest = MapBytesKeepingAscii(bytes + from, to - from, dest, PutRendering);
-    size = static_cast<std::size_t>(dest - text.data());
+    const std::string_view piece = s.substr(from, kPiece);
+    text.resize(size + 4 * piece.size());
+    size = static_cast<std::size_t>(TranslitRuInto(piece, text.data() + size) - text.data());
   }
   text.resize(size);
+}
+
+char* TranslitRuInto(std::string_view s, char* dest) {
+  // ASCII stays as it is: no letter lies below 0x80.
+  return MapBytesKeepingAscii(reinterpret_cast<const unsigned char*>(s.data()), s.size(), dest, PutRendering);
+}
+
+std::size_t TranslitSize(std::string_view s, std::size_t most) {
+  // Every byte gives at least one, so no more than `most` bytes need a look.
+  std::size_t size = 0;
+  for (std::size_t i = 0; i < s.size() && size < most; ++i)
+    size += kRenderings[static_cast<unsigned char>(s[i])].size;
+  return std::min(size, most);
 }
 
 }  // namespace vexil

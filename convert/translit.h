@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -36,5 +37,14 @@ std::string TranslitRu(std::string_view s);
 
 /// TranslitRu of `s` appended to `text`. `s` must not be a view into `text`.
 void AppendTranslitRu(std::string& text, std::string_view s);
+
+/// Writes TranslitRu of `s` at `dest`, which has room for four bytes a byte of `s` (the
+/// longest rendering, and the padding each rendering's copy writes); gives the end of
+/// the rendering.
+char* TranslitRuInto(std::string_view s, char* dest);
+
+/// The size of TranslitRu of `s`, or `most` when it is larger; looks at `most` bytes of
+/// `s` at most.
+std::size_t TranslitSize(std::string_view s, std::size_t most);
 
 }  // namespace vexil

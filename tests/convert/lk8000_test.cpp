@@ -78,6 +78,10 @@ const BlockCase kBlockCases[] = {
     {"P", "46.123456, 7.654321", "x",
      "W P A 46.123456\xBAN 07.654321\xBA" "E 27-MAR-62 00:00:00 0.000000000000 x"},
     {"P", "0 0", "x", "W P A 00.000000\xBAN 00.000000\xBA" "E 27-MAR-62 00:00:00 0.000000000000 x"},
+    // The zeros follow the coordinates as written: no "-" for a value that rounds to
+    // zero, a third digit for one that rounds up to 100.
+    {"P", "-0.0000004 -99.9999996", "x",
+     "W P A 00.000000\xBAN -100.000000\xBA" "E 27-MAR-62 00:00:00 0.0000000000 x"},
     {"<N NW>", "1 2", "x", "W  A 01.000000\xBAN 02.000000\xBA" "E 27-MAR-62 00:00:00 0.0000000000000 x", false},
     {"<N NW>", "1 2", "", "W  A 01.000000\xBAN 02.000000\xBA" "E 27-MAR-62 00:00:00 0.0000000000000 ", false},
     {"  a\tb  c  ", "1 2", "x", "W a\tb__c A 01.000000\xBAN 02.000000\xBA" "E 27-MAR-62 00:00:00 0.0000000 x"},
@@ -112,6 +116,13 @@ TEST(TxtToLK8000, CutsTheCommentTo499Bytes) {
   for (int i = 0; i < 124; ++i) shch += "shch";
   EXPECT_EQ(RunOp5("P\r\n1 2\r\n" + std::string(200, '\xF9') + "\r\n"),
             std::string(kHeader) + head + shch + "shc\r\n");
+  // A name that stands for the empty comment is cut there, not in its own field.
+  const std::string name = "N" + std::string(600, '\xF9');
+  std::string latin = "N";
+  for (int i = 0; i < 600; ++i) latin += "shch";
+  EXPECT_EQ(RunOp5(name + "\r\n1 2\r\n\r\n"),
+            std::string(kHeader) + "W " + latin + " A 01.000000\xBAN 02.000000\xBA" "E 27-MAR-62 00:00:00 0.000000 " +
+                latin.substr(0, 499) + "\r\n");
   const std::string kept = RunOp5("P\r\n1 2\r\n" + std::string(499, 'c') + "  \r\n");
   EXPECT_EQ(kept, std::string(kHeader) + head + std::string(499, 'c') + "\r\n");
   EXPECT_EQ(test::Lk8000DroppedLines(kept), std::vector<std::string>{});

@@ -414,6 +414,26 @@ TEST(LineWriterDeathTest, StopsAPieceThatWritesPastItsRoom) {
   EXPECT_DEATH(out.Put("ab", Overfilling{}), "line room overrun: 6 bytes written into a room of 5");
 }
 
+// A piece that asks for one byte and writes forty.
+struct Lying {
+  std::size_t MaxSize() const { return 1; }
+  char* WriteAt(char* to) const {
+    std::memset(to, 'x', 40);
+    return to + 40;
+  }
+};
+
+// Each part is held to its own room: the lie is found even where the honest parts
+// around it leave the line's room more than enough for its bytes.
+TEST(LineWriterDeathTest, StopsAPieceThatWritesPastItsOwnRoomWithinTheLine) {
+  if (!kCheckedRooms) GTEST_SKIP() << "rooms are checked in debug, sanitizer and fuzz builds";
+  std::string bytes;
+  LineWriter out(&bytes);
+  EXPECT_DEATH(out.Put(PartlyFilled{"head", 100}, Lying{}, PartlyFilled{"tail", 100}, kLineEnd),
+               "line room overrun: 44 bytes written into a room of 203, 40 of them by a part that may "
+               "write 1");
+}
+
 TEST(LineWriter, FailsToCreateNamingTheFile) {
   test::TempDir dir;
   std::filesystem::create_directory(dir.File("taken.wpt"));

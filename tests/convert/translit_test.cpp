@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
+
+#include "convert/text_file.h"
+#include "convert/text_pieces.h"
 
 namespace vexil {
 namespace {
@@ -48,6 +52,28 @@ TEST_P(TranslitRuTest, ReplacesOnlyTheTableLetters) {
 }
 INSTANTIATE_TEST_SUITE_P(Table, TranslitRuTest, testing::ValuesIn(kTranslitCases));
 
+// `piece` written by LineWriter::Put, whose room checked builds hold it to.
+std::string Put(const TranslitText& piece) {
+  std::string text;
+  LineWriter out(&text);
+  out.Put("[", piece, "]");
+  return text;
+}
+
+// Cut after every byte, a rendering cut in two included, and beyond the end: the piece
+// gives the first bytes of the transliteration, and the size counts as far as the cut.
+class TranslitCutTest : public testing::TestWithParam<TranslitCase> {};
+TEST_P(TranslitCutTest, GivesTheFirstBytesOfTheTransliteration) {
+  const std::string_view latin = GetParam().latin;
+  EXPECT_EQ(Put(TranslitText{GetParam().ansi}), "[" + std::string(latin) + "]");
+  for (std::size_t most = 0; most <= latin.size() + 1; ++most) {
+    EXPECT_EQ(Put(TranslitText{GetParam().ansi, most}), "[" + std::string(latin.substr(0, most)) + "]")
+        << "cut at " << most;
+    EXPECT_EQ(TranslitSize(GetParam().ansi, most), std::min(latin.size(), most)) << "cut at " << most;
+  }
+}
+INSTANTIATE_TEST_SUITE_P(Table, TranslitCutTest, testing::ValuesIn(kTranslitCases));
+
 // A long text, mostly letters with ASCII runs of every length, goes as the table says
 // byte by byte: through the eight-byte steps and the pieces of the buffer alike.
 TEST(TranslitRu, LongTextsGoByteByByteAsTheTableSays) {
@@ -65,6 +91,9 @@ TEST(TranslitRu, LongTextsGoByteByByteAsTheTableSays) {
   std::string appended = "W ";
   AppendTranslitRu(appended, text);
   EXPECT_EQ(appended, "W " + expected);
+  EXPECT_TRUE(Put(TranslitText{text}) == "[" + expected + "]");
+  EXPECT_TRUE(Put(TranslitText{text, 20001}) == "[" + expected.substr(0, 20001) + "]");
+  EXPECT_EQ(TranslitSize(text, std::string::npos), expected.size());
 }
 
 }  // namespace
