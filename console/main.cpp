@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "console/console_run.h"
+#include "convert/text_file.h"
 
 int main(int argc, char** argv) {
+  vexil::RemoveRunFilesOnSignal();
   const std::vector<std::string> args(argv + 1, argv + argc);
   return vexil::ConsoleMain(args, std::cout, std::cin);
 }

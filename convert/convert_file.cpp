@@ -82,6 +82,11 @@ void ConvertFile(int op, const std::string& source_file_name, const HtmOptions& 
   FindOperation(op)->convert({*in, *out, channel, source_file_name, options, filters});
   const FileIdentity input = in->identity();
   in->Close();
+  // The first pass's page is the run's own file up to the end of the second pass: held
+  // before it takes its name, so that an interruption at any point removes it (an
+  // earlier file of that name, which this run replaces and deletes, goes with it).
+  RemovedIfInterrupted first_pass;
+  if (filter_pass) first_pass.Hold(out_name);
   out->Close();
   // With a list named "NAME.htm" the final page would be the list itself.
   if (filter_pass) FilterSecondPass(htm_name, filters, channel, input);

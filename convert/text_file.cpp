@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <climits>
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -63,8 +65,10 @@ std::string LinkTarget(std::string path) {
 }
 
 // Creates a new file of a unique name in `folder` with `mode` less the umask; gives its
-// descriptor and name, or a descriptor below 0 and errno set.
-std::pair<int, std::string> CreateTemporary(const std::string& folder, mode_t mode) {
+// descriptor and name, or a descriptor below 0 and errno set. `held` holds each name
+// before the file of that name may exist, and lets it go when none was made.
+std::pair<int, std::string> CreateTemporary(const std::string& folder, mode_t mode,
+                                            RemovedIfInterrupted& held) {
   std::random_device random;
   constexpr int kAttempts = 100;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
@@ -72,13 +76,80 @@ std::pair<int, std::string> CreateTemporary(const std::string& folder, mode_t mo
     std::snprintf(name, sizeof name, ".vexil-%08x%08x", static_cast<unsigned>(random()),
                   static_cast<unsigned>(random()));
     std::string path = folder + name;
+    held.Hold(path);
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd >= 0 || errno != EEXIST) return {fd, std::move(path)};
+    if (fd >= 0) return {fd, std::move(path)};
+    if (errno != EEXIST) break;
   }
+  const int error = errno;
+  held.Release();
+  errno = error;
   return {-1, {}};
 }
 
+// The files of the run under way, for the signal handler. A slot is taken (kFilling),
+// gets its path and only then becomes kHeld; the handler reads the paths of held slots
+// only. Outputs are few at a time: a writer's temporary file, and for the page the
+// first pass's file and the second pass's temporary one.
+enum SlotState : int { kFree, kFilling, kHeld };
+struct RunFileSlot {
+  std::atomic<int> state{kFree};
+  char path[PATH_MAX];
+};
+static_assert(std::atomic<int>::is_always_lock_free, "the handler reads the slots' states");
+constexpr int kRunFileSlots = 8;
+RunFileSlot run_files[kRunFileSlots];
+
+constexpr int kRunSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// Removes the held files and ends the program by the signal's default action. Only
+// async-signal-safe calls: unlink, sigaction, raise. The signal raised stays blocked
+// until the handler returns, and then ends the program.
+void RemoveRunFilesAndDie(int signal_number) {
+  for (RunFileSlot& slot : run_files)
+    if (slot.state.load() == kHeld) ::unlink(slot.path);
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  ::sigaction(signal_number, &action, nullptr);
+  ::raise(signal_number);
+}
+
 }  // namespace
+
+void RemoveRunFilesOnSignal() {
+  struct sigaction action {};
+  action.sa_handler = RemoveRunFilesAndDie;
+  sigemptyset(&action.sa_mask);
+  for (const int signal_number : kRunSignals) sigaddset(&action.sa_mask, signal_number);
+  for (const int signal_number : kRunSignals) {
+    struct sigaction before {};
+    if (::sigaction(signal_number, nullptr, &before) == 0 && !(before.sa_flags & SA_SIGINFO) &&
+        before.sa_handler == SIG_DFL)
+      ::sigaction(signal_number, &action, nullptr);
+  }
+}
+
+void RemovedIfInterrupted::Hold(std::string_view path) {
+  if (slot_ < 0) {
+    for (int slot = 0; slot < kRunFileSlots && slot_ < 0; ++slot) {
+      int free = kFree;
+      if (run_files[slot].state.compare_exchange_strong(free, kFilling)) slot_ = slot;
+    }
+    if (slot_ < 0) return;
+  }
+  RunFileSlot& slot = run_files[slot_];
+  slot.state.store(kFilling);
+  std::atomic_signal_fence(std::memory_order_seq_cst);  // no byte of the path before it
+  if (path.size() >= sizeof slot.path) return;
+  std::memcpy(slot.path, path.data(), path.size());
+  slot.path[path.size()] = '\0';
+  slot.state.store(kHeld);
+}
+
+void RemovedIfInterrupted::Release() {
+  if (slot_ >= 0) run_files[std::exchange(slot_, -1)].state.store(kFree);
+}
 
 const char* LineReader::FindCrOrLf(const char* from, const char* to) {
 #if defined(__SSE2__)
@@ -242,10 +313,12 @@ std::string_view LineReader::ReadCrLfLines(std::string_view stop) {
 
 LineWriter::LineWriter(std::string* target) : target_(target) {}
 
-LineWriter::LineWriter(int fd, std::string path, std::string temporary, std::string target)
+LineWriter::LineWriter(int fd, std::string path, std::string temporary, RemovedIfInterrupted held,
+                       std::string target)
     : fd_(fd),
       path_(std::move(path)),
       temporary_(std::move(temporary)),
+      held_(std::move(held)),
       final_(std::move(target)),
       buffer_(new char[kBufferSize]) {}
 
@@ -269,13 +342,14 @@ std::unique_ptr<LineWriter> LineWriter::Create(const std::string& path, const Fi
     if (!S_ISREG(st.st_mode)) {
       // A device or a pipe is never replaced: its node stays and takes the bytes.
       ::fcntl(existing, F_SETFL, ::fcntl(existing, F_GETFL) & ~O_NONBLOCK);
-      return std::unique_ptr<LineWriter>(new LineWriter(existing, path, {}, {}));
+      return std::unique_ptr<LineWriter>(new LineWriter(existing, path, {}, {}, {}));
     }
     ::close(existing);
     mode = st.st_mode & 07777;
   }
   std::string target = LinkTarget(path);
-  auto [fd, temporary] = CreateTemporary(FolderOf(target), mode);
+  RemovedIfInterrupted held;
+  auto [fd, temporary] = CreateTemporary(FolderOf(target), mode, held);
   if (fd < 0) throw IoError(path, "cannot create file: " + Reason(errno));
   // The kernel takes the umask off a new file's mode. An existing file keeps its bits
   // and its owner where the user may give it (EPERM: it becomes the user's own); the
@@ -288,7 +362,7 @@ std::unique_ptr<LineWriter> LineWriter::Create(const std::string& path, const Fi
     throw IoError(path, "cannot create file: " + Reason(error));
   }
   return std::unique_ptr<LineWriter>(
-      new LineWriter(fd, path, std::move(temporary), std::move(target)));
+      new LineWriter(fd, path, std::move(temporary), std::move(held), std::move(target)));
 }
 
 LineWriter::~LineWriter() {
@@ -309,6 +383,7 @@ void LineWriter::Abandon() {
   if (fd_ >= 0) ::close(std::exchange(fd_, -1));
   if (!temporary_.empty()) ::unlink(temporary_.c_str());
   temporary_.clear();
+  held_.Release();
 }
 
 void LineWriter::Write(std::string_view bytes) {
@@ -389,6 +464,7 @@ void LineWriter::Close() {
     throw IoError(path_, "rename failed: " + Reason(error));
   }
   temporary_.clear();
+  held_.Release();
 }
 
 }  // namespace vexil

@@ -5,7 +5,8 @@
 // (a reader from memory may be made to read through it), and reading at the end gives
 // empty lines. Writing: every line ends with CR LF, output
 // is buffered, and a file goes under a temporary name in its folder until Close renames
-// it onto its own name, so a run that fails leaves an earlier file of that name as it was.
+// it onto its own name, so a run that fails leaves an earlier file of that name as it was;
+// a run ended by SIGINT, SIGTERM or SIGHUP removes it too (RemoveRunFilesOnSignal).
 // No byte-order mark is written or removed.
 #pragma once
 
@@ -17,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "convert/line_pieces.h"
 
@@ -123,6 +125,34 @@ class LineReader {
   bool stopped_ = false;  // 0x1A seen or bytes exhausted
 };
 
+/// Makes SIGINT, SIGTERM and SIGHUP, where their action is the default one, remove the
+/// files that the run has under way (those held by RemovedIfInterrupted, the writers'
+/// temporary files among them) before the program dies of the signal as it would have.
+/// A signal that is ignored stays ignored. Called once, at the start of a program.
+void RemoveRunFilesOnSignal();
+
+/// Holds the path of a file that the run makes for itself, for the handler of
+/// RemoveRunFilesOnSignal: while held, such a signal removes the file. The path goes into
+/// one of a few fixed slots, ready before the file exists, so that the handler needs no
+/// allocation; a path longer than the system's path limit, or one past the last free
+/// slot, is not held.
+class RemovedIfInterrupted {
+ public:
+  RemovedIfInterrupted() = default;
+  explicit RemovedIfInterrupted(std::string_view path) { Hold(path); }
+  ~RemovedIfInterrupted() { Release(); }
+  RemovedIfInterrupted(RemovedIfInterrupted&& other) noexcept : slot_(std::exchange(other.slot_, -1)) {}
+  RemovedIfInterrupted& operator=(RemovedIfInterrupted&&) = delete;
+
+  /// Holds `path`, in place of the path held before.
+  void Hold(std::string_view path);
+  /// Lets the path go, once the file has been renamed or removed.
+  void Release();
+
+ private:
+  int slot_ = -1;
+};
+
 /// Writes lines, each followed by CR LF, to a file or to a string.
 class LineWriter {
  public:
@@ -206,7 +236,8 @@ class LineWriter {
     else return std::string_view(part).size();
   }
 
-  LineWriter(int fd, std::string path, std::string temporary, std::string target);
+  LineWriter(int fd, std::string path, std::string temporary, RemovedIfInterrupted held,
+             std::string target);
   void Flush();
   // Closes the file and removes the temporary file.
   void Abandon();
@@ -229,6 +260,7 @@ class LineWriter {
   int fd_ = -1;
   std::string path_;       // the name asked for, in messages
   std::string temporary_;  // the file written, renamed onto `final_`; empty when in place
+  RemovedIfInterrupted held_;  // `temporary_`, from before it exists until it is gone
   std::string final_;      // `path_`, or the end of its chain of symbolic links
   std::string* target_ = nullptr;
   std::unique_ptr<char[]> buffer_;  // of a file: kBufferSize bytes, `used_` of them filled

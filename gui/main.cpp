@@ -2,10 +2,12 @@
 // one window Form1 and the message loop, which runs until the window closes.
 #include <QApplication>
 
+#include "convert/text_file.h"
 #include "gui/desktop_shell.h"
 #include "gui/main_window.h"
 
 int main(int argc, char** argv) {
+  vexil::RemoveRunFilesOnSignal();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("vexilw"));
   // No display name: Qt would add it to every window title, the open dialog's included.

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "convert/convert_file.h"
+#include "convert/text_file.h"
 #include "textlib/cp1251.h"
 #include "textlib/errors.h"
 
@@ -28,6 +29,7 @@ int Fail(const std::string& what) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  vexil::RemoveRunFilesOnSignal();
   if (argc < 3) return Fail("usage: convert-driver OP FILE [NAME=VALUE ...]");
   const std::string_view op_text = argv[1];
   int op = 0;

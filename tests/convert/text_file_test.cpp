@@ -596,6 +596,52 @@ TEST(LineWriter, WithoutCloseLeavesTheFolderAsItWas) {
   EXPECT_EQ(Names(dir), std::set<std::string>{"old.txt"});
 }
 
+// In a process of its own: a new output and a replaced one under way, and a file held
+// for the run; a finished output and a file no longer held. The signal removes what the
+// run has under way, keeps the rest, and ends the process as its default action does.
+class RunFilesOnSignalDeathTest : public testing::TestWithParam<int> {};
+TEST_P(RunFilesOnSignalDeathTest, RemovesTheRunsFilesAndDiesOfTheSignal) {
+  test::TempDir dir;
+  WriteWithMode(dir.File("old.txt"), "old", 0640);
+  EXPECT_EXIT(
+      {
+        RemoveRunFilesOnSignal();
+        auto done = LineWriter::Create(dir.File("done.txt"));
+        done->WriteLine("done");
+        done->Close();
+        { RemovedIfInterrupted released(dir.File("kept.txt")); }
+        test::WriteFile(dir.File("kept.txt"), "kept");
+        auto fresh = LineWriter::Create(dir.File("new.txt"));
+        auto replacing = LineWriter::Create(dir.File("old.txt"));
+        replacing->WriteLine(std::string(200'000, 'n'));
+        RemovedIfInterrupted first_pass(dir.File("page.htm$"));
+        test::WriteFile(dir.File("page.htm$"), "first pass");
+        std::raise(GetParam());
+        std::_Exit(0);
+      },
+      testing::KilledBySignal(GetParam()), "");
+  EXPECT_EQ(Names(dir), (std::set<std::string>{"done.txt", "kept.txt", "old.txt"}));
+  EXPECT_EQ(test::ReadFile(dir.File("old.txt")), "old");
+  EXPECT_EQ(Mode(dir.File("old.txt")), 0640u);
+  EXPECT_EQ(test::ReadFile(dir.File("done.txt")), "done\r\n");
+}
+INSTANTIATE_TEST_SUITE_P(Table, RunFilesOnSignalDeathTest, testing::Values(SIGINT, SIGTERM, SIGHUP),
+                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+
+// A signal ignored before (a run under nohup) stays ignored; with no run under way a
+// signal ends the process as before.
+TEST(RemoveRunFilesOnSignalDeathTest, LeavesAnIgnoredSignalIgnored) {
+  EXPECT_EXIT(
+      {
+        std::signal(SIGHUP, SIG_IGN);
+        RemoveRunFilesOnSignal();
+        std::raise(SIGHUP);
+        std::raise(SIGTERM);
+        std::_Exit(0);
+      },
+      testing::KilledBySignal(SIGTERM), "");
+}
+
 // A write that fails (here: past a file-size limit, as on a full disk) removes the new
 // bytes and names the output, not the file written.
 TEST(LineWriter, AFailedWriteKeepsTheEarlierFileAndNamesTheOutput) {
