@@ -64,6 +64,15 @@ std::string LinkTarget(std::string path) {
   return path;
 }
 
+// The folder part of `path` as a message names it: without its last "/" (but "/"
+// itself), "." for a bare name.
+std::string FolderName(const std::string& path) {
+  std::string folder = FolderOf(path);
+  if (folder.empty()) return ".";
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return folder;
+}
+
 // Creates a new file of a unique name in `folder` with `mode` less the umask; gives its
 // descriptor and name, or a descriptor below 0 and errno set. `held` holds each name
 // before the file of that name may exist, and lets it go when none was made.
@@ -329,8 +338,12 @@ std::unique_ptr<LineWriter> LineWriter::Create(const std::string& path, const Fi
     throw IoError(path, "cannot create file: it is the input file");
   // An existing file must open for writing, as it would be written in place; the open
   // is non-blocking, so that a pipe without a reader fails at once instead of hanging.
+  // A name that cannot be reached (its folder missing, no folder, not searchable) is
+  // left to the temporary file, whose failure names the folder.
   const int existing = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (existing < 0 && errno != ENOENT) throw IoError(path, "cannot create file: " + Reason(errno));
+  if (existing < 0 && errno != ENOENT && errno != ENOTDIR &&
+      !(errno == EACCES && ::lstat(path.c_str(), &st) != 0))
+    throw IoError(path, "cannot create file: " + Reason(errno));
   const bool replacing = existing >= 0;
   mode_t mode = 0666;
   if (replacing) {
@@ -350,7 +363,10 @@ std::unique_ptr<LineWriter> LineWriter::Create(const std::string& path, const Fi
   std::string target = LinkTarget(path);
   RemovedIfInterrupted held;
   auto [fd, temporary] = CreateTemporary(FolderOf(target), mode, held);
-  if (fd < 0) throw IoError(path, "cannot create file: " + Reason(errno));
+  if (fd < 0) {
+    const int error = errno;
+    throw IoError(FolderName(target), "cannot create file: " + Reason(error));
+  }
   // The kernel takes the umask off a new file's mode. An existing file keeps its bits
   // and its owner where the user may give it (EPERM: it becomes the user's own); the
   // owner first, as a change of owner clears set-id bits.

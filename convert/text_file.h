@@ -162,8 +162,9 @@ class LineWriter {
   /// symbolic link) that Close renames onto it; an existing file keeps its permission
   /// bits, a new one gets 0666 less the umask. An existing file that is no regular file
   /// (a device, a pipe with a reader) is written in place. Throws IoError naming `path`
-  /// when it cannot be created; a `path` that names the file `refused` (the input of the
-  /// same run) is refused before anything is made.
+  /// when it cannot be created, or naming its folder when no file can be made there
+  /// (missing, no folder, not writable); a `path` that names the file `refused` (the
+  /// input of the same run) is refused before anything is made.
   static std::unique_ptr<LineWriter> Create(const std::string& path,
                                             const FileIdentity& refused = {});
   /// Without a successful Close (after a failure): removes the temporary file, so the

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "support/test_files.h"
 #include "textlib/errors.h"
@@ -123,16 +124,19 @@ TEST_P(WriteProfileTest, ChangesOnlyTheKeysLine) {
 INSTANTIATE_TEST_SUITE_P(Table, WriteProfileTest, testing::ValuesIn(kWriteCases),
                          [](const auto& info) { return std::string(info.param.title); });
 
+// A file that cannot be written names itself; one in a missing folder names the folder.
 TEST(WriteProfileString, AFileThatCannotBeWrittenThrowsNamingIt) {
   TempDir dir;
-  for (const std::string& path : {dir.File("folder.ini"), dir.File("no/such/a.ini")}) {
+  const std::pair<std::string, std::string> cases[] = {{dir.File("folder.ini"), dir.File("folder.ini")},
+                                                       {dir.File("no/such/a.ini"), dir.File("no/such")}};
+  for (const auto& [path, named] : cases) {
     if (path == dir.File("folder.ini")) std::filesystem::create_directory(path);
     try {
       WriteProfileString(path, "s", "k", "v");
       ADD_FAILURE() << "no failure for " << path;
     } catch (const IoError& failure) {
-      EXPECT_EQ(failure.path(), path);
-      EXPECT_THAT(failure.what(), testing::HasSubstr(path));
+      EXPECT_EQ(failure.path(), named);
+      EXPECT_THAT(failure.what(), testing::HasSubstr(named + ": cannot "));
     }
   }
 }

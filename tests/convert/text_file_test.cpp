@@ -434,19 +434,39 @@ TEST(LineWriterDeathTest, StopsAPieceThatWritesPastItsOwnRoomWithinTheLine) {
                "write 1");
 }
 
-TEST(LineWriter, FailsToCreateNamingTheFile) {
+// An output that cannot be created names itself; one whose folder cannot take a new
+// file (missing, a file in its place, the folder of a link's target missing) names
+// that folder, and nothing is made.
+struct UncreatableCase {
+  std::string_view name;
+  std::string_view output, named, reason;
+};
+const UncreatableCase kUncreatableCases[] = {
+    {"AFolderOfTheOutputsName", "taken.wpt", "taken.wpt", "Is a directory"},
+    {"AMissingFolder", "no/such/out.wpt", "no/such", "No such file or directory"},
+    {"AFileWhereTheFolderShouldBe", "plain.txt/out.wpt", "plain.txt", "Not a directory"},
+    {"AFileDeeperInThePath", "plain.txt/sub/out.wpt", "plain.txt/sub", "Not a directory"},
+    {"ALinkIntoAMissingFolder", "link.wpt", "gone", "No such file or directory"},
+};
+class UncreatableOutputTest : public testing::TestWithParam<UncreatableCase> {};
+TEST_P(UncreatableOutputTest, FailsNamingTheFileOrItsFolder) {
   test::TempDir dir;
   std::filesystem::create_directory(dir.File("taken.wpt"));
-  for (const std::string& path : {dir.File("taken.wpt"), dir.File("no/such/folder.wpt")}) {
-    try {
-      LineWriter::Create(path);
-      ADD_FAILURE() << "created " << path;
-    } catch (const IoError& e) {
-      EXPECT_EQ(e.path(), path);
-      EXPECT_NE(std::string(e.what()).find(path), std::string::npos);
-    }
+  test::WriteFile(dir.File("plain.txt"), "a file");
+  std::filesystem::create_symlink("gone/target.wpt", dir.File("link.wpt"));
+  const std::set<std::string> before = test::FilesBelow(dir);
+  const std::string named = dir.File(GetParam().named);
+  try {
+    LineWriter::Create(dir.File(GetParam().output));
+    ADD_FAILURE() << "created " << GetParam().output;
+  } catch (const IoError& e) {
+    EXPECT_EQ(e.path(), named);
+    EXPECT_STREQ(e.what(), ("I/O error: " + named + ": cannot create file: " + std::string(GetParam().reason)).c_str());
   }
+  EXPECT_EQ(test::FilesBelow(dir), before);
 }
+INSTANTIATE_TEST_SUITE_P(Table, UncreatableOutputTest, testing::ValuesIn(kUncreatableCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LineWriter, RefusesToCreateTheInputFileUnderAnotherName) {
   test::TempDir dir;
