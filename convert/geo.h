@@ -5,9 +5,9 @@
 // then those of the value's size); the altitude is always 0. XCTrack takes a line's
 // first word as its name, so a point whose name would be empty is not written. Its
 // export is read token by token: name, letter, degrees, minutes, seconds, letter,
-// degrees, minutes, seconds, altitude, then the rest of the line as the description; its
-// first line is a header. The letters "S" and "W" (either case) make their value negative. A line of
-// nothing but bytes 0x00 to 0x20 is no record and is skipped.
+// degrees, minutes, seconds, altitude, then the rest of the line as the description;
+// its first line is a header. The letters "S" and "W" (either case) make their value
+// negative. A line of nothing but bytes 0x00 to 0x20 is no record and is skipped.
 #pragma once
 
 #include <string>

@@ -1,6 +1,6 @@
 // textlib/byte_runs.h: loops over runs of bytes shared by the text routines: the
-// eight-byte tests (IsAsciiWord, IsFourTwoByteForms), FindHighByte, MapBytesKeepingAscii, FoldRuns and
-// the quick UTF-8 test MayBeUtf8BeyondAscii.
+// eight-byte tests (IsAsciiWord, IsFourTwoByteForms), FindHighByte,
+// MapBytesKeepingAscii, FoldRuns and the quick UTF-8 test MayBeUtf8BeyondAscii.
 #pragma once
 
 #include <bit>

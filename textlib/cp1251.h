@@ -1,9 +1,9 @@
 // textlib/cp1251.h: the code pages: Windows-1251 (the programs' ANSI text) to and from
 // UTF-16 and UTF-8, and code page 866 to UTF-8. Windows-1251 goes byte by byte through
 // its table of the bytes 0x80 to 0xFF (0x98, undefined, stands for U+0098); a character
-// it lacks becomes one "?", a character beyond U+FFFF too. From UTF-8 the forms are those of Utf8ToWide (the byte at which
-// a malformed form begins is a U+FFFD, so "?"), and the result equals the way through
-// UTF-16, in one pass.
+// it lacks becomes one "?", a character beyond U+FFFF too. From UTF-8 the forms are
+// those of Utf8ToWide (the byte at which a malformed form begins is a U+FFFD, so "?"),
+// and the result equals the way through UTF-16, in one pass.
 #pragma once
 
 #include <string>

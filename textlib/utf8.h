@@ -3,9 +3,9 @@
 // as three-byte forms); the decoder decides a form by its lead byte alone, accepts
 // overlong forms of values from 0x80 up (those of ASCII characters are malformed), reads
 // a well-formed four-byte form as its surrogate pair, and calls anything else it cannot
-// decode malformed: the buffer routine ends with its marker, the
-// string routines put U+FFFD for the byte at which the malformed form begins and go on
-// with the next byte. IsWellFormedUtf8 checks the strict form of the Unicode standard.
+// decode malformed: the buffer routine ends with its marker, the string routines put
+// U+FFFD for the byte at which the malformed form begins and go on with the next byte.
+// IsWellFormedUtf8 checks the strict form of the Unicode standard.
 #pragma once
 
 #include <cstdint>

@@ -42,8 +42,8 @@ struct DecodedForm {
 /// continuation bytes and a value from U+10000 to U+10FFFF. A missing byte, a
 /// continuation byte that is not one, or a value below 0x80 (an overlong form of an
 /// ASCII character, such as C0 8A for a line feed, which would slip a control byte past
-/// every check for ASCII) makes the form malformed; overlong forms of values from 0x80 up
-/// are read by the table.
+/// every check for ASCII) makes the form malformed: its size is 0. Overlong forms of
+/// values from 0x80 up are read by the table.
 constexpr DecodedForm DecodeForm(const unsigned char* p, const unsigned char* end) {
   const unsigned char c0 = p[0];
   if (c0 < 0x80) return {c0, 1};
