@@ -86,10 +86,12 @@ void cvTxtToXCTrack(LineReader& in, LineWriter& out, UserChannel& channel, NameR
     if (!ReadPointCoords(block, channel, coords)) continue;
     const double lat = coords.lat, lon = coords.lon;
     if (lat == 0) continue;  // every point on latitude 0
+    const std::string name = name_rule(block.name_line);
+    if (!CheckWrittenName(name, block, channel)) continue;
     // Windows-1251 converts byte by byte, so the name and the comment are converted on
     // their own and the ASCII between them goes as it is. A latitude below 0 is written
     // as its absolute value after S, a longitude below 0 after W.
-    out.Put(AnsiToUtf8Text{name_rule(block.name_line)},
+    out.Put(AnsiToUtf8Text{name},
             lat < 0 ? kSouth : kNorth, DegMinSecText{kLatitudeDegrees, std::fabs(lat)},
             lon < 0 ? kWest : kEast, DegMinSecText{kLongitudeDegrees, std::fabs(lon)},
             "   0  ",  // altitude

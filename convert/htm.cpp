@@ -9,6 +9,7 @@
 #include "convert/link_markup.h"
 #include "convert/point_list.h"
 #include "textlib/cp1251.h"
+#include "textlib/ud_lib.h"
 
 namespace vexil {
 namespace {
@@ -34,8 +35,12 @@ class PageWriter : public PointPageSink {
     }
     line_.Utf8("</b><br>").Write();
     if (options_.cRS) line_.WriteUtf8("</summary>");
-    line_.Ansi(coords.lat).Utf8(" ").Ansi(coords.lon).Utf8("<br>").Write();
-    form_.links(coords.lat, coords.lon, options_, line_);
+    // The latitude is shown and linked without the bytes 0x00 to 0x20 at its end, as the
+    // longitude is: the split cuts at a blank or tab, so a NUL or control byte before it
+    // would stay in the text and in every link.
+    const std::string_view lat = TrimBack(coords.lat);
+    line_.Ansi(lat).Utf8(" ").Ansi(coords.lon).Utf8("<br>").Write();
+    form_.links(lat, coords.lon, options_, line_);
   }
 
   void Comment(std::string_view line) override {

@@ -1,13 +1,14 @@
 // convert/htm.h: operation 4, the HTM page. UTF-8, CR LF, no byte-order mark. The
 // head with the list's name as title, "<body>" and a heading with the same name, then
 // one entry per point: its section headings, the name in bold (filter group removed),
-// "LAT LON", the chosen service links, the comment lines with their link markup
-// expanded, and "<p>". Names and the title are shown as text ("&", "<", ">" escaped);
-// section headings and comments keep the HTML their writer put in. Options add
-// collapsible entries (details/summary), the filter bar with the page script (written
-// through a temporary "$" file and a second pass) and the applications block. Lines
-// are made of ANSI pieces, each converted to UTF-8 as it is appended to the line. The
-// console's short page is the same page in another form (HtmPageForm).
+// "LAT LON" (both texts trimmed, as read otherwise), the chosen service links, the
+// comment lines with their link markup expanded, and "<p>". Names and the title are
+// shown as text ("&", "<", ">" escaped); section headings and comments keep the HTML
+// their writer put in. Options add collapsible entries (details/summary), the filter
+// bar with the page script (written through a temporary "$" file and a second pass) and
+// the applications block. Lines are made of ANSI pieces, each converted to UTF-8 as it
+// is appended to the line. The console's short page is the same page in another form
+// (HtmPageForm).
 #pragma once
 
 #include <string>

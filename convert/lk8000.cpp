@@ -75,7 +75,9 @@ void cvTxtToLK8000(LineReader& in, LineWriter& out, UserChannel& channel, NameRu
   PointCoords coords;
   while (blocks.Next(block)) {
     if (!ReadPointCoords(block, channel, coords)) continue;
-    PutLk8000Line(out, name_rule(block.name_line), coords.lat, coords.lon, block.comment);
+    const std::string name = name_rule(block.name_line);
+    if (!CheckWrittenName(name, block, channel)) continue;
+    PutLk8000Line(out, name, coords.lat, coords.lon, block.comment);
   }
 }
 

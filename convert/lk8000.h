@@ -7,7 +7,8 @@
 // "_". LK8000 drops a line shorter than 65 bytes, one that does not end with a comment
 // and one whose comment is longer than 499 bytes, so an empty comment is written as
 // the name, a comment is cut to 499 bytes, and a short line gets up to seven more
-// zeros in its altitude.
+// zeros in its altitude. LK8000 takes the word after "W " as the name, so a point whose
+// name would be empty is not written.
 #pragma once
 
 #include <string>
@@ -23,8 +24,8 @@ namespace vexil {
 std::string Lk8000Name(std::string_view name_line);
 
 /// Operation 5: reads the point list from `in`, writes the LK8000 file to `out`;
-/// points whose coordinates are no numbers or out of range are reported on `channel`
-/// and skipped. `name_rule` makes the name of each point.
+/// points whose coordinates are no numbers or out of range, or whose name would be
+/// empty, are reported on `channel` and skipped. `name_rule` makes the name of each point.
 void cvTxtToLK8000(LineReader& in, LineWriter& out, UserChannel& channel,
                    NameRule name_rule = Lk8000Name);
 

@@ -29,4 +29,10 @@ bool ReadPointCoords(const WaypointBlock& block, UserChannel& channel, PointCoor
   return usable;
 }
 
+bool CheckWrittenName(std::string_view name, const WaypointBlock& block, UserChannel& channel) {
+  if (!name.empty()) return true;
+  channel.ReportLine(CoordReportLine(block.name_line));
+  return false;
+}
+
 }  // namespace vexil

@@ -1,6 +1,6 @@
 // textlib/byte_runs.h: loops over runs of bytes shared by the text routines: the
-// eight-byte ASCII test (IsAsciiWord), FindHighByte, MapBytesKeepingAscii, FoldRuns and
-// the quick UTF-8 test MayBeUtf8BeyondAscii.
+// eight-byte tests (IsAsciiWord, IsFourTwoByteForms), FindHighByte,
+// MapBytesKeepingAscii, FoldRuns and the quick UTF-8 test MayBeUtf8BeyondAscii.
 #pragma once
 
 #include <bit>
@@ -21,6 +21,15 @@ inline std::uint64_t LoadWord(const void* bytes) {
 
 /// True when each of the eight bytes of `word` is ASCII (below 0x80).
 constexpr bool IsAsciiWord(std::uint64_t word) { return (word & 0x8080808080808080u) == 0; }
+
+/// True when the eight bytes of `word` (loaded by LoadWord on a little-endian machine)
+/// are four two-byte UTF-8 forms of values from 0x80 up, the letters of most Cyrillic
+/// words: leads 110xxxxx but for C0 and C1 (some of the bits 0x1E set in each),
+/// continuations 10xxxxxx. Always false on a big-endian machine.
+constexpr bool IsFourTwoByteForms(std::uint64_t word) {
+  return std::endian::native == std::endian::little && (word & 0xC0E0C0E0C0E0C0E0u) == 0x80C080C080C080C0u &&
+         (((word & 0x001E001E001E001Eu) + 0x7FFF7FFF7FFF7FFFu) & 0x8000800080008000u) == 0x8000800080008000u;
+}
 
 /// The position of the first byte of 0x80 or above at or after `from`, or the size of
 /// `text`: eight bytes at a time.

@@ -70,6 +70,9 @@ constexpr char16_t UnitOf(const HighHalf& high, unsigned char byte) {
   return byte < 0x80 ? static_cast<char16_t>(byte) : high[byte - 0x80];
 }
 
+constexpr bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+constexpr bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
 // The Windows-1251 byte of `unit`, "?" where the code page lacks it.
 constexpr unsigned char AnsiByteOf(char32_t unit) {
   if (unit < 0x80) return static_cast<unsigned char>(unit);
@@ -99,7 +102,8 @@ inline char* PutForm(char* dest, unsigned char byte) {
   return dest + (std::endian::native == std::endian::little ? word >> 24 : word & 0xFF);
 }
 
-// The Windows-1251 byte of every two-byte form, by its eleven payload bits.
+// The Windows-1251 byte of every two-byte form, by its eleven payload bits. The payloads
+// below 0x80 are overlong forms, malformed, and never looked up.
 constexpr std::array<unsigned char, 2048> MakeTwoByteForms() {
   std::array<unsigned char, 2048> bytes{};
   for (std::size_t payload = 0; payload < bytes.size(); ++payload) {
@@ -128,10 +132,8 @@ std::size_t Utf8ToAnsiBytes(const unsigned char* src, std::size_t count, char* d
         src += 8;
         continue;
       }
-      // Four two-byte forms in a row (leads 110xxxxx, continuations 10xxxxxx), the
-      // letters of most Cyrillic words.
-      if (std::endian::native == std::endian::little &&
-          (word & 0xC0E0C0E0C0E0C0E0u) == 0x80C080C080C080C0u) {
+      // Four two-byte forms in a row, none an overlong form of an ASCII character.
+      if (IsFourTwoByteForms(word)) {
         for (int k = 0; k < 4; ++k)
           dest[k] = static_cast<char>(kTwoByteForms[((src[2 * k] & 0x1Fu) << 6) | (src[2 * k + 1] & 0x3Fu)]);
         dest += 4;
@@ -152,12 +154,14 @@ std::size_t Utf8ToAnsiBytes(const unsigned char* src, std::size_t count, char* d
     src += form.size;
     if (form.size == 2) {
       *dest++ = static_cast<char>(kTwoByteForms[form.value]);
-    } else if (form.value > 0xFFFF) {
-      // The two units of its pair, each a character the code page lacks.
-      *dest++ = '?';
-      *dest++ = '?';
-    } else {
-      *dest++ = static_cast<char>(AnsiByteOf(form.value));
+      continue;
+    }
+    // A character beyond U+FFFF is one the code page lacks, whether it comes as one
+    // four-byte form or as the three-byte forms of its two surrogates.
+    *dest++ = static_cast<char>(AnsiByteOf(form.value));
+    if (IsHighSurrogate(form.value) && src != end) {
+      const detail::DecodedForm next = detail::DecodeForm(src, end);
+      if (next.size == 3 && IsLowSurrogate(next.value)) src += 3;
     }
   }
   return static_cast<std::size_t>(dest - begin);
@@ -172,8 +176,13 @@ std::u16string AnsiToWide(std::string_view ansi) {
 }
 
 std::string WideToAnsi(std::u16string_view wide) {
-  std::string out(wide.size(), '\0');
-  for (std::size_t i = 0; i < wide.size(); ++i) out[i] = static_cast<char>(AnsiByteOf(wide[i]));
+  std::string out;
+  out.reserve(wide.size());
+  for (std::size_t i = 0; i < wide.size(); ++i) {
+    out.push_back(static_cast<char>(AnsiByteOf(wide[i])));
+    // A surrogate pair is one character: one "?".
+    if (IsHighSurrogate(wide[i]) && i + 1 < wide.size() && IsLowSurrogate(wide[i + 1])) ++i;
+  }
   return out;
 }
 

@@ -1,9 +1,9 @@
 // textlib/cp1251.h: the code pages: Windows-1251 (the programs' ANSI text) to and from
 // UTF-16 and UTF-8, and code page 866 to UTF-8. Windows-1251 goes byte by byte through
 // its table of the bytes 0x80 to 0xFF (0x98, undefined, stands for U+0098); a character
-// it lacks becomes "?". From UTF-8 the forms are those of Utf8ToWide (the byte at which
-// a malformed form begins is a U+FFFD, so "?"), and the result equals the way through
-// UTF-16, in one pass.
+// it lacks becomes one "?", a character beyond U+FFFF too. From UTF-8 the forms are
+// those of Utf8ToWide (the byte at which a malformed form begins is a U+FFFD, so "?"),
+// and the result equals the way through UTF-16, in one pass.
 #pragma once
 
 #include <string>
@@ -14,8 +14,8 @@ namespace vexil {
 /// Windows-1251 to UTF-16 (0x98 maps to U+0098).
 std::u16string AnsiToWide(std::string_view ansi);
 
-/// UTF-16 to Windows-1251; a character the code page lacks becomes "?", and so does
-/// each unit of a surrogate pair.
+/// UTF-16 to Windows-1251; a character the code page lacks becomes "?": one for a
+/// surrogate pair, one for a lone surrogate.
 std::string WideToAnsi(std::u16string_view wide);
 
 /// Windows-1251 to UTF-8.

@@ -116,11 +116,7 @@ bool IsWellFormedUtf8(std::string_view text) {
         p += 8;
         continue;
       }
-      // Four two-byte forms in a row, the letters of most Cyrillic words: leads 110xxxxx
-      // but for C0 and C1 (some of the bits 0x1E set in each), continuations 10xxxxxx.
-      if (std::endian::native == std::endian::little &&
-          (word & 0xC0E0C0E0C0E0C0E0u) == 0x80C080C080C080C0u &&
-          (((word & 0x001E001E001E001Eu) + 0x7FFF7FFF7FFF7FFFu) & 0x8000800080008000u) == 0x8000800080008000u) {
+      if (IsFourTwoByteForms(word)) {
         p += 8;
         continue;
       }

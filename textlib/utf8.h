@@ -1,10 +1,11 @@
 // textlib/utf8.h: WideToUtf8Buf, Utf8ToWideBuf, WideToUtf8, Utf8ToWide: conversion
 // between UTF-16 and UTF-8. The encoder writes every 16-bit unit on its own (surrogates
 // as three-byte forms); the decoder decides a form by its lead byte alone, accepts
-// overlong forms, reads a well-formed four-byte form as its surrogate pair, and calls
-// anything it cannot decode malformed: the buffer routine ends with its marker, the
-// string routines put U+FFFD for the byte at which the malformed form begins and go on
-// with the next byte. IsWellFormedUtf8 checks the strict form of the Unicode standard.
+// overlong forms of values from 0x80 up (those of ASCII characters are malformed), reads
+// a well-formed four-byte form as its surrogate pair, and calls anything else it cannot
+// decode malformed: the buffer routine ends with its marker, the string routines put
+// U+FFFD for the byte at which the malformed form begins and go on with the next byte.
+// IsWellFormedUtf8 checks the strict form of the Unicode standard.
 #pragma once
 
 #include <cstdint>

@@ -39,14 +39,20 @@ struct DecodedForm {
 /// below 0x80 one byte; with bit 0x20 clear two (overlong forms and the continuation
 /// bytes 0x80..0x9F as leads included); with it set three, taking the low four bits of
 /// the lead. The one exception is a well-formed four-byte form: a lead F0 to F4, three
-/// continuation bytes and a value from U+10000 to U+10FFFF. A missing byte or a
-/// continuation byte that is not one makes the form malformed.
+/// continuation bytes and a value from U+10000 to U+10FFFF. A missing byte, a
+/// continuation byte that is not one, or a value below 0x80 (an overlong form of an
+/// ASCII character, such as C0 8A for a line feed, which would slip a control byte past
+/// every check for ASCII) makes the form malformed: its size is 0. Overlong forms of
+/// values from 0x80 up are read by the table.
 constexpr DecodedForm DecodeForm(const unsigned char* p, const unsigned char* end) {
   const unsigned char c0 = p[0];
   if (c0 < 0x80) return {c0, 1};
   if (end - p < 2 || !IsContinuation(p[1])) return {0, 0};
   const unsigned char c1 = p[1];
-  if (!(c0 & 0x20)) return {static_cast<char32_t>(((c0 & 0x1Fu) << 6) | (c1 & 0x3Fu)), 2};
+  if (!(c0 & 0x20)) {
+    const auto value = static_cast<char32_t>(((c0 & 0x1Fu) << 6) | (c1 & 0x3Fu));
+    return {value, value < 0x80 ? 0u : 2u};
+  }
   if (end - p < 3 || !IsContinuation(p[2])) return {0, 0};
   const unsigned char c2 = p[2];
   if (c0 >= 0xF0 && c0 <= 0xF4 && end - p >= 4 && IsContinuation(p[3])) {
@@ -54,7 +60,8 @@ constexpr DecodedForm DecodeForm(const unsigned char* p, const unsigned char* en
                                                  ((c2 & 0x3Fu) << 6) | (p[3] & 0x3Fu));
     if (value >= 0x10000 && value <= 0x10FFFF) return {value, 4};
   }
-  return {static_cast<char32_t>(((c0 & 0x0Fu) << 12) | ((c1 & 0x3Fu) << 6) | (c2 & 0x3Fu)), 3};
+  const auto value = static_cast<char32_t>(((c0 & 0x0Fu) << 12) | ((c1 & 0x3Fu) << 6) | (c2 & 0x3Fu));
+  return {value, value < 0x80 ? 0u : 3u};
 }
 
 /// The two units of a character above U+FFFF.

@@ -107,6 +107,9 @@ const PageCase kPageCases[] = {
      Lines({"<b><font color=#008000><i>Alps</i> & more</font></b><br>",
             "<b>  Niesen &lt;S SW&gt; &amp; Co  </b><br>", "46.645 7.651<br>"}) +
          LinkLines("46.645", "7.651") + Lines({"<b>x</b> & y<br>", "", "<p>"})},
+    // Bytes 0x00 to 0x20 at the latitude's end are trimmed off, as at the longitude's.
+    {"ControlBytesAfterTheLatitude", std::string_view("P\r\n46.5\x01\0 7\x01\r\n\r\n", 16),
+     Lines({"<b>P</b><br>", "46.5 7<br>"}) + LinkLines("46.5", "7") + Lines({"", "<p>"})},
     // Windows-1251 in the name, comments and heading reaches the page in UTF-8.
     {"Cyrillic", ": \xC0\xEB\xFC\xEF\xFB\r\n\xC3\xEE\xF0\xE0 <\xDE>\r\n43.2 42.5\r\n\xD1\xF2\xE0\xF0\xF2\r\n\r\n",
      Lines({"<b><font color=#008000>\xD0\x90\xD0\xBB\xD1\x8C\xD0\xBF\xD1\x8B</font></b><br>",

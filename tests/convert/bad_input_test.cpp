@@ -115,11 +115,11 @@ const BadInputCase kBadInputCases[] = {
     {"InvalidUtf8Gpx",
      Input("x.gpx", "<wpt lat=\"1\" lon=\"2\"><name>\xFF</name><desc>\xC3" "A</desc></wpt>\r\n"),
      "x.gpx", "15", 0, "", "x_nav.txt", Bytes("?\r\n1 2\r\n?A\r\n\r\n")},
-    // The overlong form C0 8D decodes to a CR, which reaches the list inside the name:
-    // the list read back has a line end there.
+    // The overlong form C0 8D of a CR is malformed: C0 and then 8D, a lead without its
+    // continuation byte, become "?" each, and no line end reaches the list.
     {"OverlongCrInGpxName",
      Input("x.gpx", "<wpt lat=\"1\" lon=\"2\"><name>A\xC0\x8D" "B</name></wpt>\r\n"), "x.gpx", "15", 0,
-     "", "x_nav.txt", Bytes("A\rB\r\n1 2\r\n\r\n")},
+     "", "x_nav.txt", Bytes("A??B\r\n1 2\r\n\r\n")},
     // Coordinates out of range are reported and skipped; the run goes on.
     {"Latitude1e308", Input("pts.txt", "A\r\n1e308 7.6\r\n\r\n"), "pts.txt", "2", 0,
      "error coordenades:  A\r\n", "pts.wpt", Bytes("$FormatGEO\r\n")},

@@ -118,6 +118,35 @@ TEST(TxtToXCTrack, ReportsTheNameLineAsReadInUtf8AndGoesOn) {
   EXPECT_EQ(result.output, std::string(kHeader) + "Next    N 01 0 00.00    E 002 0 00.00   0  \r\n");
 }
 
+// A point whose written name would be empty (a name line of only its filter group, or
+// of blanks after a title) is reported by its name line and skipped: XCTrack would take
+// the record's next word, "N", for its name. Every list ends with a point that is written.
+struct EmptyNameCase { std::string_view input, report, written; };
+constexpr EmptyNameCase kEmptyNameCases[] = {
+    {"<N NW>\r\n46.5 7.5\r\nc\r\n\r\n", "error coordenades:  <N NW>", ""},
+    {" <N NW>\t \r\n46.5 7.5\r\n\r\n", "error coordenades:   <N NW>\t ", ""},
+    {"<>\r\n46.5 7.5\r\nc\r\n\r\n", "error coordenades:  <>", ""},
+    {":T\r\n  \r\n46.5 7.5\r\nc\r\n\r\n", "error coordenades:    ", ""},
+    {":T\r\n\r\n46.5 7.5\r\nc\r\n\r\n", "error coordenades:  ", ""},
+    {"<N>\r\nabc\r\nc\r\n\r\n", "error coordenades:  <N>", ""},  // one report for both faults
+    {"<N>\r\n0 7.5\r\nc\r\n\r\n", "", ""},                       // latitude 0 skips first, unreported
+    // A second group, or a "<" without its ">", is a name.
+    {"<N> <S>\r\n46.5 7.5\r\nc\r\n\r\n", "", "<S>    N 46 30 00.00    E 007 30 00.00   0  c\r\n"},
+    {"<N\r\n46.5 7.5\r\nc\r\n\r\n", "", "<N    N 46 30 00.00    E 007 30 00.00   0  c\r\n"},
+};
+class EmptyNameTest : public testing::TestWithParam<EmptyNameCase> {};
+TEST_P(EmptyNameTest, ReportsAndSkipsAPointWithoutAName) {
+  const Op2Result result = RunOp2(std::string(GetParam().input) + "Next\r\n1 2\r\n");
+  EXPECT_EQ(result.output, std::string(kHeader) + std::string(GetParam().written) +
+                               "Next    N 01 0 00.00    E 002 0 00.00   0  \r\n");
+  if (GetParam().report.empty()) {
+    EXPECT_TRUE(result.reports.empty());
+  } else {
+    EXPECT_EQ(result.reports, std::vector<std::string>{std::string(GetParam().report)});
+  }
+}
+INSTANTIATE_TEST_SUITE_P(Table, EmptyNameTest, testing::ValuesIn(kEmptyNameCases));
+
 struct NameCase { std::string_view name_line, name; };
 constexpr NameCase kNameCases[] = {
     {"Ridge   north <N>", "Ridge_north"},

@@ -139,6 +139,27 @@ TEST(AppendServiceAnchor, RefusesRowsOutsideTheTableBeforeAppending) {
   }
 }
 
+// The latitude is shown and linked without the bytes 0x00 to 0x20 at its end, as the
+// longitude is: a NUL or control byte before the blank would reach the text and every
+// link. The page is that of the clean line, and holds no byte below 0x20 but CR and LF.
+class LatitudeTrimTest : public testing::TestWithParam<std::string_view> {};
+TEST_P(LatitudeTrimTest, ShowsAndLinksTheLatitudeTrimmed) {
+  HtmOptions options;
+  for (std::string_view box : {"cRS", "CheckBox6", "CheckBox7", "CheckBox8", "CheckBox9", "CheckBox10",
+                               "CheckBox11", "CheckBox12", "CheckBox20", "CheckBox21"})
+    *HtmCheckBox(options, box) = true;
+  FilterNames filters, clean_filters;
+  const std::string page = Page("P\r\n" + std::string(GetParam()) + "\r\nc\r\n", options, filters);
+  EXPECT_EQ(page, Page("P\r\n46.5 7\r\nc\r\n", options, clean_filters));
+  EXPECT_EQ(std::count_if(page.begin(), page.end(),
+                          [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\r' && c != '\n'; }),
+            0);
+}
+INSTANTIATE_TEST_SUITE_P(Table, LatitudeTrimTest,
+                         testing::Values(std::string_view("46.5\0 7", 7), std::string_view("46.5\x01 7"),
+                                         std::string_view("46.5\x01\0\x1F\t7", 9),
+                                         std::string_view("46.5\0, 7", 8), std::string_view(" 46.5\x01 \x01 7")));
+
 // Which boxes are ticked (by name) and the lines, heading and link captions only.
 struct GroupCase { std::vector<std::string_view> boxes; std::vector<std::string_view> lines; };
 const GroupCase kGroupCases[] = {

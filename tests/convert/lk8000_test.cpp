@@ -45,6 +45,11 @@ constexpr ReportedCase kReportedCases[] = {
     {"P\r\n-33.9 18,4\r\nx\r\n", "error coordenades:  P"},
     {" P \r\n  0   abc  \r\nx\r\n", "error coordenades:   P "},
     {"P\r\n\r\nx\r\n", "error coordenades:  P"},
+    // A name that would be empty: LK8000 would read "A" as the name and drop the line.
+    {"<N NW>\r\n1 2\r\nx\r\n", "error coordenades:  <N NW>"},
+    {" <N NW>\t \r\n1 2\r\n\r\n", "error coordenades:   <N NW>\t "},
+    {":T\r\n\r\n1 2\r\nx\r\n", "error coordenades:  "},
+    {"<N>\r\nabc\r\nx\r\n", "error coordenades:  <N>"},  // one report for both faults
 };
 class Lk8000ReportedTest : public testing::TestWithParam<ReportedCase> {};
 TEST_P(Lk8000ReportedTest, ReportsAndWritesNoRecord) {
@@ -58,9 +63,9 @@ TEST_P(Lk8000ReportedTest, ReportsAndWritesNoRecord) {
 }
 INSTANTIATE_TEST_SUITE_P(Table, Lk8000ReportedTest, testing::ValuesIn(kReportedCases));
 
-// One block: name line, coordinate line, comment; the whole "W " line it gives, and
-// whether LK8000 loads it (not a line without a name).
-struct BlockCase { std::string_view name_line, coord_line, comment, record; bool loads = true; };
+// One block: name line, coordinate line, comment; the whole "W " line it gives, which
+// LK8000 loads.
+struct BlockCase { std::string_view name_line, coord_line, comment, record; };
 const BlockCase kBlockCases[] = {
     {"\xD5\xF0\xE5\xE1\xE5\xF2 \xF1\xE5\xE2\xE5\xF0\xED\xFB\xE9 <\xD1 \xD1\xC7>", "46.123456 7.654321",
      "\xD1\xF2\xE0\xF0\xF2, \xE7\xE0\xEF\xE0\xE4",
@@ -82,8 +87,6 @@ const BlockCase kBlockCases[] = {
     // zero, a third digit for one that rounds up to 100.
     {"P", "-0.0000004 -99.9999996", "x",
      "W P A 00.000000\xBAN -100.000000\xBA" "E 27-MAR-62 00:00:00 0.0000000000 x"},
-    {"<N NW>", "1 2", "x", "W  A 01.000000\xBAN 02.000000\xBA" "E 27-MAR-62 00:00:00 0.0000000000000 x", false},
-    {"<N NW>", "1 2", "", "W  A 01.000000\xBAN 02.000000\xBA" "E 27-MAR-62 00:00:00 0.0000000000000 ", false},
     {"  a\tb  c  ", "1 2", "x", "W a\tb__c A 01.000000\xBAN 02.000000\xBA" "E 27-MAR-62 00:00:00 0.0000000 x"},
     // 65 bytes already.
     {"P", "1 2", "a,  b\tc", "W P A 01.000000\xBAN 02.000000\xBA" "E 27-MAR-62 00:00:00 0.000000 a,  b\tc"},
@@ -103,7 +106,7 @@ TEST_P(Lk8000BlockTest, WritesTheRecord) {
   const std::string input = std::string(GetParam().name_line) + "\r\n" + std::string(GetParam().coord_line) +
                             "\r\n" + std::string(GetParam().comment) + "\r\n";
   EXPECT_EQ(RunOp5(input), std::string(kHeader) + std::string(GetParam().record) + "\r\n");
-  EXPECT_EQ(test::Lk8000Loads(GetParam().record), GetParam().loads);
+  EXPECT_TRUE(test::Lk8000Loads(GetParam().record));
 }
 INSTANTIATE_TEST_SUITE_P(Table, Lk8000BlockTest, testing::ValuesIn(kBlockCases));
 
@@ -160,6 +163,56 @@ TEST(TxtToLK8000, TheExampleListGivesFiveRecordsThatLK8000Loads) {
     EXPECT_TRUE(written.ends_with("\r\nW Posadochnaya_ploshchadka_Kirn A 46.621200\xBAN 07.660100\xBA"
                                   "E 27-MAR-62 00:00:00 0.000000 Posadochnaya_ploshchadka_Kirn\r\n"))
         << file;
+  }
+}
+
+// The lines of a console screen that report a point, each with its line end.
+std::string ReportLines(std::string_view screen) {
+  std::string lines;
+  for (std::size_t at = screen.find("error coordenades:  "); at != std::string_view::npos;
+       at = screen.find("error coordenades:  ", at + 1))
+    lines += screen.substr(at, screen.find("\r\n", at) + 2 - at);
+  return lines;
+}
+
+// XCTrack and LK8000 read the first word of a record without a name as its name and lose
+// the point. The list's first name line is only its filter group, its second blank after
+// a title: the window's engine reports both and writes only the named point; the console
+// keeps the group in the name, so it writes that point and reports only the blank one.
+// Every LK8000 line loads.
+TEST(TxtToLK8000, BothProgramsReportAndSkipAPointWithoutAName) {
+  constexpr std::string_view kList =
+      "<N NW>\r\n46.25 7.75\r\nfirst\r\n\r\n"
+      ": Title\r\n   \r\n46.75 7.5\r\nsecond\r\n\r\n"
+      "Ridge north\r\n46.5 7.25\r\nthird\r\n";
+  const std::string lk8_ridge =
+      "W Ridge_north A 46.500000\xBAN 07.250000\xBA" "E 27-MAR-62 00:00:00 0.000000 third\r\n";
+  const std::string geo_ridge = "Ridge_north    N 46 30 00.00    E 007 15 00.00   0  third\r\n";
+  const struct {
+    std::string op, file, engine, console;
+  } kRuns[] = {
+      {"5", "pts_lk8.wpt", std::string(kHeader) + lk8_ridge,
+       std::string(kHeader) + "W <N_NW> A 46.250000\xBAN 07.750000\xBA" "E 27-MAR-62 00:00:00 0.000000 first\r\n" +
+           lk8_ridge},
+      {"2", "pts.wpt", "$FormatGEO\r\n" + geo_ridge,
+       "$FormatGEO\r\n<N_NW>    N 46 15 00.00    E 007 45 00.00   0  first\r\n" + geo_ridge},
+  };
+  for (const auto& run : kRuns) {
+    test::TempDir engine, console;
+    test::WriteFile(engine.File("pts.txt"), kList);
+    test::WriteFile(console.File("pts.txt"), kList);
+    test::BothPrinted printed;
+    ASSERT_NO_FATAL_FAILURE(test::RunBothPrograms(run.op, engine, console, "pts.txt", &printed));
+    EXPECT_EQ(printed.engine, "error coordenades:  <N NW>\r\nerror coordenades:     \r\n") << run.op;
+    EXPECT_EQ(ReportLines(printed.console), "error coordenades:     \r\n") << run.op;
+    const std::string engine_file = test::ReadFile(engine.File(run.file));
+    const std::string console_file = test::ReadFile(console.File(run.file));
+    EXPECT_EQ(engine_file, run.engine);
+    EXPECT_EQ(console_file, run.console);
+    if (run.op == "5") {
+      EXPECT_EQ(test::Lk8000DroppedLines(engine_file), std::vector<std::string>{});
+      EXPECT_EQ(test::Lk8000DroppedLines(console_file), std::vector<std::string>{});
+    }
   }
 }
 

@@ -73,6 +73,9 @@ constexpr SkipCase kSkipCases[] = {
     {3, "abc def"},  {3, "46.1 7.6 1200"},
     {5, "46,1 7,6"}, {5, "-90.5 7.6"}, {5, "46.1 180.5"}, {5, "1e400 7.6"}, {5, ""},
     {5, "46.1,7.6"},
+    // A NUL or control byte after the latitude makes it no number (the page trims it).
+    {2, std::string_view("46.5\0 7", 7)}, {3, std::string_view("46.5\0 7", 7)}, {5, std::string_view("46.5\0 7", 7)},
+    {2, "46.5\x01 7"}, {3, "46.5\x01 7"}, {5, "46.5\x01\t7"},
 };
 class SkipBadPointTest : public testing::TestWithParam<SkipCase> {};
 TEST_P(SkipBadPointTest, ReportsAndSkipsThePoint) {

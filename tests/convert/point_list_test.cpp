@@ -59,7 +59,7 @@ const BlockCase kBlockCases[] = {
      {"\xD0\x81\xD0|\xC0\xAF\xD0\x81|\xED\xA0\x80"}},  // cut short, overlong, surrogate
     {"a stray continuation or a value above U+10FFFF keeps the line",
      "\xD0\x81\x81\r\n\xF4\x90\x80\x80\r\n\xC3\xA9\xE2\x82\r\n", {"\xD0\x81\x81|\xF4\x90\x80\x80|\xC3\xA9\xE2\x82"}},
-    {"characters Windows-1251 lacks", "caf\xC3\xA9 \xF0\x9F\x8F\x94\r\n1 2\r\n", {"caf? ?\?|1 2|"}},
+    {"characters Windows-1251 lacks", "caf\xC3\xA9 \xF0\x9F\x8F\x94\r\n1 2\r\n", {"caf? ?|1 2|"}},
     // A dropped title or comment line in UTF-8 is dropped like any other.
     {"UTF-8 titles and further comments are dropped",
      ":\xD0\x81\r\nA\r\n1 2\r\nc\r\n\xD0\x81\r\n\r\nB\r\n3 4\r\n", {"A|1 2|c", "B|3 4|"}},

@@ -31,26 +31,36 @@ INSTANTIATE_TEST_SUITE_P(Table, AnsiUtf8Test, testing::ValuesIn(kAnsiCases));
 
 TEST(Utf8ToAnsi, CharactersWindows1251LacksBecomeQuestionMarks) {
   EXPECT_EQ(Utf8ToAnsi("a\xE4\xB8\xAD" "b\xC3\xA9"), "a?b?");       // 中, é
-  EXPECT_EQ(Utf8ToAnsi("\xED\xA0\xBD\xED\xB8\x80"), "??");          // a surrogate pair
+  EXPECT_EQ(Utf8ToAnsi("\xED\xA0\xBD\xED\xB8\x80"), "?");           // a surrogate pair
   EXPECT_EQ(Utf8ToAnsi("\xEF\xBB\xBF" "x"), "?x");                  // the mark U+FEFF
 }
 
-// A character beyond U+FFFF is a pair of surrogates, each a character the code page
-// lacks; the forms that are not well-formed four-byte forms keep the three-byte rule.
+// A character beyond U+FFFF, a surrogate pair in UTF-16, is one character the code page
+// lacks: one "?", whether it comes as a four-byte form or as the three-byte forms of its
+// two surrogates. A lone surrogate is one "?" too. The forms that are not well-formed
+// four-byte forms keep the three-byte rule.
 struct FourByteCase { std::string_view utf8, ansi; };
 constexpr FourByteCase kFourByteCases[] = {
-    {"Caf\xC3\xA9 \xE2\x98\x95 \xF0\x9F\x8F\x94", "Caf? ? ??"},      // Café ☕ 🏔
-    {"\xD0\x9F\xF0\x9F\x98\x80\xD1\x80", "\xCF??\xF0"},              // П😀р
-    {"\xF0\x90\x80\x80", "??"},                                      // U+10000
-    {"\xF4\x8F\xBF\xBF", "??"},                                      // U+10FFFF
+    {"Caf\xC3\xA9 \xE2\x98\x95 \xF0\x9F\x8F\x94", "Caf? ? ?"},       // Café ☕ 🏔
+    {"\xD0\x9F\xF0\x9F\x98\x80\xD1\x80", "\xCF?\xF0"},               // П😀р
+    {"\xF0\x90\x80\x80", "?"},                                       // U+10000
+    {"\xF4\x8F\xBF\xBF", "?"},                                       // U+10FFFF
+    {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80", "??"},                      // two of them
     {"\xEF\xBF\xBF", "?"},                                            // U+FFFF
-    {"\xF4\x90\x80\x80\x80", std::string_view("?\0", 2)},             // U+110000: 4400, 0
+    {"\xF4\x90\x80\x82\x80", "??"},                                  // U+110000: 4400, 0080
     {"\xF0\x9F\x98" "A", "?A"},                                       // one byte short: 07D8
     {"\xF5\x80\x80\x80", "??"},                                      // 5000, then 80 malformed
-    {"\xF0\x9F\x98\x80\x80", "???"},
+    {"\xF0\x9F\x98\x80\x80", "??"},
+    {"\xED\xA0\xBD\xED\xB8\x80" "a", "?a"},                            // the pair as two forms
+    {"\xED\xA0\xBD" "a", "?a"},                                        // a lone high surrogate
+    {"\xED\xB8\x80\xED\xA0\xBD", "??"},                               // low before high
+    {"\xED\xA0\xBD\xED\xA0\xBD\xED\xB8\x80", "??"},                  // high, then a pair
+    {"\xED\xA0\xBD\xF0\x9F\x98\x80", "??"},                          // high, then a four-byte form
+    {"\xF0\x9F\x98\x80\xED\xB8\x80", "??"},                          // a pair, then a lone low
+    {"\xED\xA0\xBD\xED\xB8", "???"},                                 // the low one cut short
 };
 class FourByteTest : public testing::TestWithParam<FourByteCase> {};
-TEST_P(FourByteTest, GivesAQuestionMarkForEachSurrogate) {
+TEST_P(FourByteTest, GivesOneQuestionMarkForEachCharacter) {
   EXPECT_EQ(Utf8ToAnsi(GetParam().utf8), GetParam().ansi);
   EXPECT_EQ(WideToAnsi(Utf8ToWide(GetParam().utf8)), GetParam().ansi);
 }
@@ -65,22 +75,41 @@ TEST(Utf8ToAnsi, FourByteFormsAtEveryOffsetOfTheQuickSteps) {
   for (std::size_t k = 0; k < 17; ++k) {
     const std::string ascii(k, 'a'), tail(9, 'b');
     EXPECT_EQ(Utf8ToAnsi(ascii + std::string(kSmile) + std::string(kPrivet) + tail),
-              ascii + "??\xCF\xF0\xE8\xE2\xE5\xF2" + tail) << k;
+              ascii + "?\xCF\xF0\xE8\xE2\xE5\xF2" + tail) << k;
     std::string letters, letter_bytes;
     for (std::size_t i = 0; i < k; ++i) {
       letters += "\xD0\x94";  // Д
       letter_bytes += '\xC4';
     }
     EXPECT_EQ(Utf8ToAnsi(letters + std::string(kSmile) + std::string(kSmile) + letters),
-              letter_bytes + "????" + letter_bytes) << k;
+              letter_bytes + "??" + letter_bytes) << k;
     std::string ansi = "x";
     AppendUtf8ToAnsi(ansi, std::string(300, 'c') + ascii + std::string(kSmile));
-    EXPECT_EQ(ansi, "x" + std::string(300, 'c') + ascii + "??") << k;
+    EXPECT_EQ(ansi, "x" + std::string(300, 'c') + ascii + "?") << k;
   }
 }
 
 // Every two-byte sequence, the letters А to я among them and the continuation bytes
 // taken as leads, converts as it does through UTF-16, alone and between other text.
+// WideToAnsi reads a high surrogate and the low one right after it as one character.
+struct WideAnsiCase { std::u16string_view wide; std::string_view ansi; };
+constexpr WideAnsiCase kWideAnsiCases[] = {
+    {u"\xD83D\xDE00", "?"},
+    {u"a\xD83D\xDE00\xD83D\xDE00" "b", "a??b"},
+    {u"a\xD83D" "b", "a?b"},             // a lone high surrogate
+    {u"\xD83D", "?"},                    // one at the end
+    {u"\xDE00\xD83D", "??"},              // low before high is no pair
+    {u"\xD83D\xD83D\xDE00", "??"},
+    {u"\xDE00", "?"},
+    {u"\x0410\xD800\xDC00\x044F", "\xC0?\xFF"},  // А, U+10000, я
+};
+class WideToAnsiTest : public testing::TestWithParam<WideAnsiCase> {};
+TEST_P(WideToAnsiTest, GivesOneQuestionMarkForASurrogatePair) {
+  EXPECT_EQ(WideToAnsi(GetParam().wide), GetParam().ansi);
+  EXPECT_EQ(Utf8ToAnsi(WideToUtf8(GetParam().wide)), GetParam().ansi);
+}
+INSTANTIATE_TEST_SUITE_P(Table, WideToAnsiTest, testing::ValuesIn(kWideAnsiCases));
+
 TEST(Utf8ToAnsi, EveryTwoByteSequenceGoesAsThroughUtf16) {
   for (int lead = 0x80; lead <= 0xDF; ++lead)
     for (int next = 0; next <= 0xFF; ++next) {

@@ -27,21 +27,21 @@ INSTANTIATE_TEST_SUITE_P(Table, WideToUtf8Test, testing::ValuesIn(kEncodeCases))
 
 struct DecodeCase { std::string_view utf8; std::u16string_view wide; };
 constexpr DecodeCase kDecodeCases[] = {
-    {std::string_view("\xC0\x80", 2), std::u16string_view(u"\0", 1)},  // overlong forms
-    {"\xC1\xBF", u"\x007F"},
-    {"\xE0\x80\xAF", u"\x002F"},
+    // Overlong forms of values from 0x80 up are read by the table.
+    {"\xE0\x82\x80", u"\x0080"},
+    {"\xE0\x90\x90", u"\x0410"},              // А in three bytes
     {"\xEF\xBB\xBF\x41", u"\xFEFF\x0041"},  // a byte-order mark stays
     {"\x9F\xBF", u"\x07FF"},                 // 0x80..0x9F lead two-byte forms
-    {"\xA0\x80\x80", std::u16string_view(u"\0", 1)},
+    {"\x82\x80", u"\x0080"},
+    {"\xA0\x82\x80", u"\x0080"},              // 0xA0..0xBF lead three-byte forms
     {"\xEF\xBF\xBF", u"\xFFFF"},                 // the last three-byte form
     // Well-formed four-byte forms: their surrogate pairs.
     {"\xF0\x90\x80\x80", u"\xD800\xDC00"},       // U+10000
     {"\xF4\x8F\xBF\xBF", u"\xDBFF\xDFFF"},       // U+10FFFF
     {"Caf\xC3\xA9 \xE2\x98\x95 \xF0\x9F\x8F\x94", u"Caf\x00E9 \x2615 \xD83C\xDFD4"},  // Café ☕ 🏔
     // Any other lead F0 to FF takes three bytes, as every lead with bit 0x20 set.
-    {"\xF4\x90\x80\x80\x80", std::u16string_view(u"\x4400\0", 2)},     // U+110000
-    {"\xF0\x80\x80\x80\xBF", std::u16string_view(u"\0\x003F", 2)},     // overlong
-    {"\xF5\x80\x80\x80\x80", std::u16string_view(u"\x5000\0", 2)},     // F5 lead
+    {"\xF4\x90\x80\x82\x80", u"\x4400\x0080"},     // U+110000
+    {"\xF5\x80\x80\x82\x80", u"\x5000\x0080"},     // F5 lead
     {"\xF0\x9F\x98" "A", u"\x07D8" "A"},                               // one byte short
     {"\xF0\x9F\x98", u"\x07D8"},
 };
@@ -66,9 +66,27 @@ constexpr MalformedCase kMalformed[] = {
     {"\xF0\x9F", u"\xFFFD\xFFFD", "??"},
     {"\xF4\x90\x80\x80", u"\x4400\xFFFD", "??"},                // above U+10FFFF
     {"\xF5\x80\x80\x80", u"\x5000\xFFFD", "??"},
-    {"\xF0\x80\x80\x80", std::u16string_view(u"\0\xFFFD", 2), std::string_view("\0?", 2)},
-    {"\xF0\x9F\x98\x80\x80", u"\xD83D\xDE00\xFFFD", "???"},
+    {"\xF0\x9F\x98\x80\x80", u"\xD83D\xDE00\xFFFD", "??"},
     {"\xF0\x9F\x98\x41\x80", u"\x07D8" "A" u"\xFFFD", "?A?"},
+    // A form of two bytes or more whose value is below 0x80 (an overlong form of an ASCII
+    // character) is malformed: no line feed, carriage return or NUL comes out of it.
+    {"\xC0\x8A", u"\xFFFD\xFFFD", "??"},                       // LF; 8A then alone
+    {"\xC0\x80", u"\xFFFD\xFFFD", "??"},                       // NUL
+    {"\xC1\xBF", u"\xFFFD\xFFFD", "??"},                       // 7F, the last below 0x80
+    {"\xC1\x80" "A", u"\xFFFD\xFFFD" "A", "??A"},
+    {"a\xC0\x8A" "b", u"a\xFFFD\xFFFD" "b", "a??b"},
+    {"\xE0\x80\x8D", u"\xFFFD\xFFFD\xFFFD", "???"},           // CR; then 80 8D, 8D
+    {"\xE0\x81\xBF", u"\xFFFD\xFFFD\xFFFD", "???"},
+    {"\xE0\x80\xAF", u"\xFFFD\xFFFD\xFFFD", "???"},
+    {"\xF0\x80\x80\x8A", u"\xFFFD\xFFFD\xFFFD\xFFFD", "????"},
+    {"\xF0\x80\x80\x80\xBF", u"\xFFFD\xFFFD\xFFFD\xFFFD\xFFFD", "?????"},
+    {"\xF0\x80\x82\x80", u"\xFFFD\xFFFD\x0080", "???"},      // F0 80 82 is 2; 82 80 is 0x80
+    {"\x80\x8A", u"\xFFFD\xFFFD", "??"},                       // a continuation lead too
+    {"\xA0\x80\x80", u"\xFFFD\xFFFD\xFFFD", "???"},
+    {"\xF4\x90\x80\x80\x80", u"\x4400\xFFFD\xFFFD", "???"},  // U+110000, then 80 80 is 0
+    // Among Cyrillic letters, where four two-byte forms in a row are taken at once.
+    {"\xD0\x9F\xC0\x8A\xD0\xB8\xD0\xB2", u"\x041F\xFFFD\xFFFD\x0438\x0432", "\xCF??\xE8\xE2"},
+    {"\xD0\x9F\xD1\x80\xD0\xB8\xC0\x80", u"\x041F\x0440\x0438\xFFFD\xFFFD", "\xCF\xF0\xE8??"},
 };
 class MalformedTest : public testing::TestWithParam<MalformedCase> {};
 TEST_P(MalformedTest, ReplacesTheFirstByteOfEachMalformedForm) {
