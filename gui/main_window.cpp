@@ -492,11 +492,31 @@ void TForm1::SpeedButton5Click() {
   if (!Panel1->isHidden()) SpeedButton6Click();
   memo_fills_client_ = true;
   Memo1->setGeometry(rect());
+  const bool covering = Memo1->isHidden();
   Memo1->show();
   Memo1->raise();
+  if (covering) CoverControls();
 }
 
-void TForm1::Memo1Click() { Memo1->hide(); }
+void TForm1::Memo1Click() {
+  UncoverControls();
+  Memo1->hide();
+}
+
+void TForm1::CoverControls() {
+  // The keyboard goes to the text first, so that no covered box keeps it.
+  Memo1->setFocus();
+  for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control == Memo1 || control->isWindow()) continue;
+    covered_.push_back({control, control->testAttribute(Qt::WA_ForceDisabled)});
+    control->setEnabled(false);
+  }
+}
+
+void TForm1::UncoverControls() {
+  for (const auto& [control, was_disabled] : covered_) control->setEnabled(!was_disabled);
+  covered_.clear();
+}
 
 void TForm1::SpeedButton6Click() {
   if (!Panel1->isHidden()) {
@@ -552,6 +572,13 @@ bool TForm1::event(QEvent* event) {
       break;
   }
   return handled;
+}
+
+bool TForm1::focusNextPrevChild(bool next) {
+  // Under the About text the text is the only control in reach: Tab and Shift+Tab leave
+  // the focus there, and type no tab character into it.
+  if (!covered_.empty()) return true;
+  return QWidget::focusNextPrevChild(next);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

@@ -136,6 +136,7 @@ class TForm1 : public QWidget {
   void showEvent(QShowEvent* event) override;
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   template <typename T>
@@ -155,6 +156,11 @@ class TForm1 : public QWidget {
   void FollowFrame();
   // Centres the window, its frame included, on its screen.
   void Centre();
+  // While the About text covers the client area, the controls under it are out of the
+  // keyboard's reach: each is disabled, its own state kept, and given back when the
+  // text is hidden.
+  void CoverControls();
+  void UncoverControls();
 
   WindowShell& shell_;
   std::string program_path_;
@@ -168,6 +174,11 @@ class TForm1 : public QWidget {
   bool centre_pending_ = false;
   bool memo_fills_client_ = false;
   bool shown_before_ = false;
+  struct CoveredControl {
+    QWidget* control;
+    bool was_disabled;  // disabled on its own before the About text covered it
+  };
+  std::vector<CoveredControl> covered_;  // the controls under the About text
   QString open_folder_;  // the open dialog's folder: the program's, then the one chosen last
   QString open_filter_;  // its filter: the first entry, then the one chosen last
 };
