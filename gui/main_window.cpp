@@ -29,6 +29,7 @@
 #include "convert/file_names.h"
 #include "convert/service_hosts.h"
 #include "gui/about_text.h"
+#include "gui/open_dialog.h"
 #include "gui/qt_translations.h"
 #include "gui/screen_centre.h"
 #include "gui/settings.h"
@@ -413,7 +414,7 @@ void TForm1::SpeedButton1Click() {
   if (open_filter_.isEmpty()) open_filter_ = filters.front();
   std::optional<QString> chosen;
   {
-    QFileDialog dialog(this);
+    OpenDialog dialog(this);
     // Qt's own dialog also where the desktop theme brings a chooser of its own, which
     // may show one filter only and refuse a name that does not exist.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
