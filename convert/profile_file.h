@@ -5,7 +5,8 @@
 // A write rewrites the file with only its own key's line changed (a missing key goes
 // after the last line of its section, a missing section at the end of the file).
 // Lines end at CR LF, CR or LF, and 0x1A is a byte like any other, so that a write
-// keeps every byte of the lines it does not change. The text is Windows-1251 and every
+// keeps every byte of the lines it does not change. A UTF-8 byte-order mark at the start
+// of the file is read past and kept by a write. The text is Windows-1251 and every
 // written line ends with CR LF.
 #pragma once
 

@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QValidator>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -29,8 +30,8 @@
 #include "convert/file_names.h"
 #include "convert/service_hosts.h"
 #include "gui/about_text.h"
+#include "gui/open_dialog.h"
 #include "gui/qt_translations.h"
-#include "gui/screen_centre.h"
 #include "gui/settings.h"
 #include "textlib/cp1251.h"
 #include "textlib/ud_lib.h"
@@ -52,6 +53,15 @@ constexpr QRgb kMemoBackground = qRgb(254, 255, 242);
 // Pixels added to the bottom of the last visible control for the window's height;
 // they are not scaled.
 constexpr int kHeightMargin = 70;
+
+// The window's design width.
+constexpr int kDesignWidth = 746;
+
+// While the first show settles: how often the frame is read, and for how long after it
+// was first known (or, with no window manager's frame at all, after the show).
+constexpr int kSettleTickMs = 50;
+constexpr qint64 kSettleAfterFrameMs = 1500;
+constexpr qint64 kSettleWithoutFrameMs = 10000;
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -171,6 +181,8 @@ TForm1::TForm1(WindowShell& shell, FormSetup setup, QWidget* parent)
     scale_ = screen != nullptr ? screen->logicalDotsPerInch() / 120.0 : 1.0;
   }
   if (!convert_) convert_ = ConvertFile;
+  settle_timer_.setInterval(kSettleTickMs);
+  connect(&settle_timer_, &QTimer::timeout, this, &TForm1::Settle);
   InstallQtTranslations();  // before the controls, so that the dialog is built in Russian
   BuildControls();
   SetTabOrder();
@@ -211,7 +223,7 @@ void TForm1::BuildControls() {
   base.setPixelSize(Scaled(13));
   base.setBold(true);
   setFont(base);
-  resize(Scaled(746), Scaled(708));
+  resize(Scaled(kDesignWidth), Scaled(708));
 
   auto label = [this](auto... args) { return Captioned<QLabel>(args...); };
   auto box = [this](auto... args) { return Captioned<QCheckBox>(args...); };
@@ -359,30 +371,67 @@ void TForm1::SetTabOrder() {
 
 void TForm1::SetOuterHeight(int height) {
   outer_height_ = height;
-  frame_height_ = FrameHeight();
-  resize(width(), height - frame_height_);
+  frame_ = KnownFrame().value_or(frame_);
+  resize(width(), height - frame_.top() - frame_.bottom());
 }
 
-int TForm1::FrameHeight() const { return frameGeometry().height() - geometry().height(); }
+std::optional<QMargins> TForm1::KnownFrame() const {
+  const QWindow* handle = windowHandle();
+  if (handle == nullptr) return QMargins();
+  // While a window manager is still building the frame, Qt may read margins from a frame
+  // smaller than the window: no frame is known then.
+  const QMargins frame = handle->frameMargins();
+  if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
+    return std::nullopt;
+  return frame;
+}
+
+QRect TForm1::DesignGeometry(const QMargins& frame) const {
+  const int outer_width = Scaled(kDesignWidth) + frame.left() + frame.right();
+  const QScreen* shown_on = screen();
+  const QRect area = shown_on != nullptr ? shown_on->availableGeometry()
+                                         : QRect(0, 0, outer_width, outer_height_);
+  return {area.x() + (area.width() - outer_width) / 2 + frame.left(),
+          area.y() + (area.height() - outer_height_) / 2 + frame.top(), Scaled(kDesignWidth),
+          outer_height_ - frame.top() - frame.bottom()};
+}
+
+void TForm1::PlaceByDesign(const QMargins& frame) {
+  frame_ = frame;
+  asked_ = DesignGeometry(frame);
+  setGeometry(asked_);
+}
 
 void TForm1::FollowFrame() {
-  const int frame = FrameHeight();
-  if (frame == frame_height_) return;
-  // The height the rule set still stands: the client gives way to the new frame. A
+  const std::optional<QMargins> frame = KnownFrame();
+  if (!frame) return;  // read again at the next event or tick
+  if (settling_ && !frame->isNull() && !frame_known_) {
+    frame_known_ = true;
+    settle_clock_.start();
+  }
+  if (*frame == frame_) return;
+  // Still where the first show put it: size and place for the new frame.
+  if (settling_ && geometry() == asked_ && asked_ == DesignGeometry(frame_)) {
+    PlaceByDesign(*frame);
+    return;
+  }
+  // Later the height the rule set still stands: the client gives way to the new frame. A
   // height the user has set since stays as it is. At a fractional device pixel ratio
   // the client's height may read one pixel short of what was set (536 device pixels
   // are 357 at 1.5, not 358), which is still the rule's height.
-  if (std::abs(height() - (outer_height_ - frame_height_)) <= 1)
-    SetOuterHeight(outer_height_);
-  else
-    frame_height_ = frame;
-  if (centre_pending_ && frame != 0) {
-    centre_pending_ = false;
-    Centre();
-  }
+  const bool rule_height =
+      std::abs(height() - (outer_height_ - frame_.top() - frame_.bottom())) <= 1;
+  frame_ = *frame;
+  if (rule_height) resize(width(), outer_height_ - frame_.top() - frame_.bottom());
 }
 
-void TForm1::Centre() { CentreOnScreen(*this); }
+void TForm1::Settle() {
+  FollowFrame();
+  if (settle_clock_.elapsed() >= (frame_known_ ? kSettleAfterFrameMs : kSettleWithoutFrameMs)) {
+    settling_ = false;
+    settle_timer_.stop();
+  }
+}
 
 HtmOptions TForm1::CurrentHtmOptions() const {
   HtmOptions options;
@@ -413,7 +462,7 @@ void TForm1::SpeedButton1Click() {
   if (open_filter_.isEmpty()) open_filter_ = filters.front();
   std::optional<QString> chosen;
   {
-    QFileDialog dialog(this);
+    OpenDialog dialog(this);
     // Qt's own dialog also where the desktop theme brings a chooser of its own, which
     // may show one filter only and refuse a name that does not exist.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -492,11 +541,31 @@ void TForm1::SpeedButton5Click() {
   if (!Panel1->isHidden()) SpeedButton6Click();
   memo_fills_client_ = true;
   Memo1->setGeometry(rect());
+  const bool covering = Memo1->isHidden();
   Memo1->show();
   Memo1->raise();
+  if (covering) CoverControls();
 }
 
-void TForm1::Memo1Click() { Memo1->hide(); }
+void TForm1::Memo1Click() {
+  UncoverControls();
+  Memo1->hide();
+}
+
+void TForm1::CoverControls() {
+  // The keyboard goes to the text first, so that no covered box keeps it.
+  Memo1->setFocus();
+  for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control == Memo1 || control->isWindow()) continue;
+    covered_.push_back({control, control->testAttribute(Qt::WA_ForceDisabled)});
+    control->setEnabled(false);
+  }
+}
+
+void TForm1::UncoverControls() {
+  for (const auto& [control, was_disabled] : covered_) control->setEnabled(!was_disabled);
+  covered_.clear();
+}
 
 void TForm1::SpeedButton6Click() {
   if (!Panel1->isHidden()) {
@@ -530,21 +599,30 @@ void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (shown_before_) return;
   shown_before_ = true;
-  SetOuterHeight(outer_height_);
-  Centre();
-  // Under a window manager the frame comes after the first show: the centring waits
-  // for it too.
-  centre_pending_ = frame_height_ == 0;
+  // Before the window is mapped: the design size and the centre, with the frame as far
+  // as it is known (under a window manager, none yet).
+  settling_ = true;
+  settle_clock_.start();
+  PlaceByDesign(KnownFrame().value_or(QMargins()));
+  settle_timer_.start();
 }
 
 bool TForm1::event(QEvent* event) {
   const bool handled = QWidget::event(event);
-  // A window manager's frame is first known when the window is painted, moved or
-  // activated after it was mapped; a frame may also change later.
   switch (event->type()) {
-    case QEvent::Paint:
     case QEvent::Move:
     case QEvent::Resize:
+      // A move or size the program makes is what it asks for; one that the window
+      // manager makes on its own while it frames the window is undone.
+      if (!event->spontaneous())
+        asked_ = geometry();
+      else if (settling_ && geometry() != asked_)
+        setGeometry(asked_);
+      FollowFrame();
+      break;
+    // A window manager's frame is first known when the window is painted, moved or
+    // activated after it was mapped; a frame may also change later.
+    case QEvent::Paint:
     case QEvent::WindowActivate:
       FollowFrame();
       break;
@@ -552,6 +630,13 @@ bool TForm1::event(QEvent* event) {
       break;
   }
   return handled;
+}
+
+bool TForm1::focusNextPrevChild(bool next) {
+  // Under the About text the text is the only control in reach: Tab and Shift+Tab leave
+  // the focus there, and type no tab character into it.
+  if (!covered_.empty()) return true;
+  return QWidget::focusNextPrevChild(next);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

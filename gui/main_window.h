@@ -5,9 +5,14 @@
 // that tests can run the window offscreen and answer them.
 #pragma once
 
+#include <QElapsedTimer>
+#include <QMargins>
+#include <QRect>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -136,6 +141,7 @@ class TForm1 : public QWidget {
   void showEvent(QShowEvent* event) override;
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   template <typename T>
@@ -149,12 +155,23 @@ class TForm1 : public QWidget {
   void Place(QWidget* widget, int left, int top, int width, int height) const;
   // Sets the window's outer height, the frame as far as it is known included.
   void SetOuterHeight(int height);
-  // The frame's share of the outer height: 0 while no frame is known.
-  int FrameHeight() const;
-  // Keeps the rule's outer height when the frame comes or changes after it was set.
+  // The window manager's frame as Qt reads it now: none before the window is mapped or
+  // without a window manager, nothing while the frame is being built.
+  std::optional<QMargins> KnownFrame() const;
+  // The client area of the design for `frame`: the design width, the rule's outer height
+  // and the centre of the screen, the frame included.
+  QRect DesignGeometry(const QMargins& frame) const;
+  void PlaceByDesign(const QMargins& frame);
+  // Follows a frame that comes or changes: at the first show the window is sized and
+  // centred anew, later only the rule's outer height is kept.
   void FollowFrame();
-  // Centres the window, its frame included, on its screen.
-  void Centre();
+  // A tick while the first show settles; the settling ends a while after the frame came.
+  void Settle();
+  // While the About text covers the client area, the controls under it are out of the
+  // keyboard's reach: each is disabled, its own state kept, and given back when the
+  // text is hidden.
+  void CoverControls();
+  void UncoverControls();
 
   WindowShell& shell_;
   std::string program_path_;
@@ -164,10 +181,22 @@ class TForm1 : public QWidget {
   std::string source_file_name_;
   std::vector<QObject*> components_;
   int outer_height_ = 0;  // the outer height the rule gave last
-  int frame_height_ = 0;  // the frame's share of it then
-  bool centre_pending_ = false;
+  QMargins frame_;        // the frame counted then
+  // The first show: while it settles (a while after the window manager's frame came),
+  // the frame is read at every tick, and a move or size that the program did not ask for
+  // is undone.
+  bool settling_ = false;
+  bool frame_known_ = false;
+  QTimer settle_timer_;
+  QElapsedTimer settle_clock_;  // since the show, then since the frame came
+  QRect asked_;                 // the client area the program asked for last
   bool memo_fills_client_ = false;
   bool shown_before_ = false;
+  struct CoveredControl {
+    QWidget* control;
+    bool was_disabled;  // disabled on its own before the About text covered it
+  };
+  std::vector<CoveredControl> covered_;  // the controls under the About text
   QString open_folder_;  // the open dialog's folder: the program's, then the one chosen last
   QString open_filter_;  // its filter: the first entry, then the one chosen last
 };

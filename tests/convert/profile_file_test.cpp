@@ -45,6 +45,8 @@ const ReadCase kReadCases[] = {
     {"AnsiBytesAsTheyAre", "[s]\r\nk=\xC0\xE1\r\n", "s", "k", "\xC0\xE1"},
     {"EndOfTextByteIsAByte", "[s]\r\n\x1A\r\nk=v\x1Aw\r\n", "s", "k", "v\x1Aw"},
     {"LongValueCut", "[s]\r\nk=" + std::string(3000, 'x') + "\r\n", "s", "k", std::string(2047, 'x')},
+    {"ByteOrderMarkBeforeTheSectionIsReadPast", "\xEF\xBB\xBF[s]\r\nk=v\r\n", "s", "k", "v"},
+    {"ByteOrderMarkOnlyAtTheStart", "[s]\r\n\xEF\xBB\xBFk=v\r\n", "s", "k", "dflt"},
     {"QuotesDroppedBeforeTheCut", "[s]\r\nk=\"" + std::string(2050, 'y') + "\"\r\n", "s", "k",
      std::string(2047, 'y')},
 };
@@ -112,6 +114,14 @@ const WriteCase kWriteCases[] = {
     {"AFinalEmptyLineStays", "[s]\r\nk=1\r\n\r\n", "s", "k", "2", "[s]\r\nk=2\r\n\r\n"},
     {"LinesAfterAnEndOfTextByteStay", "[s]\r\nk=1\r\n\x1A\r\n[t]\x1A\r\n", "t", "k", "2",
      "[s]\r\nk=1\r\n\x1A\r\n[t]\x1A\r\nk=2\r\n"},
+    // A byte-order mark stays where the user's editor wrote it, and its section is found.
+    {"ByteOrderMarkStaysBeforeTheFoundSection", "\xEF\xBB\xBF[s]\nk=1\n", "s", "k", "2",
+     "\xEF\xBB\xBF[s]\r\nk=2\r\n"},
+    {"ByteOrderMarkStaysBeforeAnotherSection", "\xEF\xBB\xBF[t]\r\nx=1\r\n", "s", "k", "v",
+     "\xEF\xBB\xBF[t]\r\nx=1\r\n[s]\r\nk=v\r\n"},
+    {"OnlyAByteOrderMark", "\xEF\xBB\xBF", "s", "k", "v", "\xEF\xBB\xBF[s]\r\nk=v\r\n"},
+    {"AMarkInsideTheFileIsALinesByte", "[t]\r\n\xEF\xBB\xBF[s]\r\n", "s", "k", "v",
+     "[t]\r\n\xEF\xBB\xBF[s]\r\n[s]\r\nk=v\r\n"},
 };
 void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.title; }
 class WriteProfileTest : public testing::TestWithParam<WriteCase> {};

@@ -2,16 +2,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileSystemModel>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,8 +31,8 @@ namespace {
 
 QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 
-// Runs `answer` on the modal dialog that the next call opens, then cancels the dialog,
-// or accepts it when `accept` is set.
+// Runs `answer` on the modal dialog that the next call opens, then cancels the dialog
+// if it is still shown, or accepts it when `accept` is set.
 template <typename Dialog>
 void AnswerNextDialog(std::function<void(Dialog&)> answer, bool accept = false) {
   QTimer::singleShot(0, [answer, accept] {
@@ -36,7 +41,7 @@ void AnswerNextDialog(std::function<void(Dialog&)> answer, bool accept = false) 
     answer(*dialog);
     if (accept)
       static_cast<QDialog*>(dialog)->accept();  // public there
-    else
+    else if (dialog->isVisible())
       dialog->reject();
   });
 }
@@ -152,6 +157,113 @@ TEST(OpenDialog, ATypedNameDoesNotStandInTheNextDialog) {
   EXPECT_EQ(form.SourceFileName(), dir.File("first.txt"));  // cancelled
   EXPECT_EQ(ShownPopups(), 0);
   EXPECT_EQ(form.findChildren<QFileDialog*>().size(), 0);  // each dialog went
+}
+
+// Names typed into the open dialog's name field, each followed by Enter, as a user types
+// them. A folder opens and empties the field; a name is taken in the folder the dialog
+// shows, with ".txt" when it has no extension and is no folder there, whatever the
+// program's working folder holds.
+struct TypedCase {
+  const char* title;
+  std::vector<const char*> typed;  // "@" stands for the test's folder and "/"
+  const char* chosen;  // below the test's folder; nullptr: the dialog still shows...
+  const char* shown;   // ...this folder, its name field empty
+};
+const TypedCase kTypedCases[] = {
+    {"AFolderThenAName", {"@data/sub", "charlie"}, "data/sub/charlie.txt", nullptr},
+    {"AFolderWithASlashThenAName", {"@data/sub/", "charlie"}, "data/sub/charlie.txt", nullptr},
+    {"RelativeFoldersThenAName", {"data", "sub", "charlie"}, "data/sub/charlie.txt", nullptr},
+    {"ANameWithAnExtension", {"@data/sub", "new.gpx"}, "data/sub/new.gpx", nullptr},
+    {"ANewNameWithABlank", {"data/sub", "new list"}, "data/sub/new list.txt", nullptr},
+    {"UpAFolder", {"@data/sub", "..", "x.wpt"}, "data/x.wpt", nullptr},
+    {"AWholePathAfterAFolder", {"@data/sub", "@data/other.txt"}, "data/other.txt", nullptr},
+    // "delta" is a folder in data/sub only; "charlie" one in the working folder only.
+    {"AFolderOfTheShownFolderOnly", {"@data/sub", "delta"}, nullptr, "data/sub/delta"},
+    {"ANameThatIsAFolderOnlyInTheWorkingFolder", {"data", "charlie"}, "data/charlie.txt",
+     nullptr},
+    // "echo.txt" is a folder in data/sub: the name with its suffix opens it.
+    {"ANameWhoseSuffixMakesAFolder", {"data/sub", "echo", "f"}, "data/sub/echo.txt/f.txt",
+     nullptr},
+};
+void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.title; }
+class TypedNameTest : public testing::TestWithParam<TypedCase> {};
+TEST_P(TypedNameTest, IsTakenInTheFolderTheDialogShows) {
+  TempDir dir;
+  for (const char* folder : {"data/sub/delta", "data/sub/echo.txt", "work/charlie", "work/data"})
+    std::filesystem::create_directories(dir.File(folder));
+  WriteFile(dir.File("data/sub/charlie.txt"), "");
+  // The program runs in a folder of its own, whose names must not count.
+  const std::filesystem::path started_in = std::filesystem::current_path();
+  std::filesystem::current_path(dir.File("work"));
+  DesktopShell shell;
+  TForm1 form(shell, FormSetup{dir.File("vexilw"), 1.0, {}});
+  const QString root = Q(dir.path().string().c_str());
+  QString shown;
+  QString field = Q("unread");
+  bool still_open = false;
+  AnswerNextDialog<QFileDialog>([&](QFileDialog& dialog) {
+    auto* name_field = dialog.findChild<QLineEdit*>(Q("fileNameEdit"));
+    ASSERT_NE(name_field, nullptr);
+    // The keys go to the field as it has the focus, as when a user types.
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    name_field->setFocus();
+    ASSERT_TRUE(name_field->hasFocus());
+    for (std::size_t i = 0; i < GetParam().typed.size(); ++i) {
+      QString typed = Q(GetParam().typed[i]);
+      if (typed.startsWith(QLatin1Char('@'))) typed = root + QLatin1Char('/') + typed.mid(1);
+      QTest::keyClicks(name_field, typed);
+      QTest::keyClick(name_field, Qt::Key_Return);
+      if (i + 1 < GetParam().typed.size()) {
+        ASSERT_TRUE(dialog.isVisible()) << "closed after " << typed.toStdString();
+        ASSERT_EQ(name_field->text(), "") << "after " << typed.toStdString();
+      }
+    }
+    still_open = dialog.isVisible();
+    shown = dialog.directory().absolutePath();
+    field = name_field->text();
+  });
+  form.SpeedButton1->click();
+  std::filesystem::current_path(started_in);
+  if (GetParam().chosen != nullptr) {
+    EXPECT_FALSE(still_open);
+    EXPECT_EQ(form.SourceFileName(), dir.File(GetParam().chosen));
+  } else {
+    EXPECT_TRUE(still_open);
+    EXPECT_EQ(shown, Q(dir.File(GetParam().shown).c_str()));
+    EXPECT_EQ(field, "");
+    EXPECT_EQ(form.SourceFileName(), "");  // then cancelled
+  }
+}
+INSTANTIATE_TEST_SUITE_P(Table, TypedNameTest, testing::ValuesIn(kTypedCases),
+                         [](const auto& info) { return std::string(info.param.title); });
+
+// A folder clicked in the file list, then the open button: the folder opens, as in Qt's
+// dialog, even with a name left in the field from before.
+TEST(OpenDialog, AFolderSelectedInTheListOpensWithTheOpenButton) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.File("sub"));
+  DesktopShell shell;
+  TForm1 form(shell, FormSetup{dir.File("vexilw"), 1.0, {}});
+  bool still_open = false;
+  QString shown, field;
+  AnswerNextDialog<QFileDialog>([&](QFileDialog& dialog) {
+    dialog.findChild<QLineEdit*>(Q("fileNameEdit"))->setText(Q("charlie.txt"));
+    auto* list = dialog.findChild<QAbstractItemView*>(Q("listView"));
+    auto* model = qobject_cast<QFileSystemModel*>(list->model());
+    ASSERT_NE(model, nullptr);
+    list->selectionModel()->select(model->index(Q(dir.File("sub").c_str())),
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open)->click();
+    still_open = dialog.isVisible();
+    shown = dialog.directory().absolutePath();
+    field = dialog.findChild<QLineEdit*>(Q("fileNameEdit"))->text();
+  });
+  form.SpeedButton1->click();
+  EXPECT_TRUE(still_open);
+  EXPECT_EQ(shown, Q(dir.File("sub").c_str()));
+  EXPECT_EQ(field, "");
+  EXPECT_EQ(form.SourceFileName(), "");
 }
 
 // Qt's own texts speak Russian like the window, whatever the locale of the tests.

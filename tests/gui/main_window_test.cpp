@@ -335,14 +335,16 @@ TEST_P(ShortClientTest, AFrameThatComesThenKeepsTheRulesOuterHeightOnlyWithinAPi
 }
 INSTANTIATE_TEST_SUITE_P(Table, ShortClientTest, testing::ValuesIn(kShortClientCases));
 
-TEST(MainWindow, TabMovesTheFocusOutOfTheAboutText) {
+// The About text takes the focus, and Tab, which has no other control to go to while the
+// text covers the window, types no tab character into it.
+TEST(MainWindow, TabInTheAboutTextTypesNoTabCharacter) {
   WindowFixture window;
   TForm1& form = window.form();
   form.SpeedButton5->click();
-  form.Memo1->setFocus();
   ASSERT_EQ(form.focusWidget(), form.Memo1);
   QTest::keyClick(form.Memo1, Qt::Key_Tab);
-  EXPECT_NE(form.focusWidget(), form.Memo1);
+  QTest::keyClick(form.Memo1, Qt::Key_Backtab);
+  EXPECT_EQ(form.focusWidget(), form.Memo1);
   EXPECT_FALSE(form.Memo1->toPlainText().contains(QLatin1Char('\t')));
 }
 
@@ -365,6 +367,62 @@ TEST(MainWindow, AboutWhileUnfoldedFoldsFirstAndAClickHidesTheText) {
   EXPECT_FALSE(form.Memo1->isHidden());
   EXPECT_EQ(form.height(), 500);
 }
+
+// While the About text covers the window, Tab and Space reach no operation box under
+// it; when it closes, each box is enabled as the open file's type made it, and keeps its
+// focus policy.
+struct CoverCase {
+  const char* title;
+  const char* file;  // opened before About; nullptr: none, the boxes as the start left them
+  const char* focused;  // the box that has the focus when About is pressed
+};
+constexpr CoverCase kCoverCases[] = {
+    {"AtTheStart", nullptr, "CheckBox1"},
+    {"AfterAList", "pts.txt", "CheckBox3"},
+    {"AfterAnExport", "x.wpt", "CheckBox1"},
+    {"AfterAPage", "page.htm", nullptr},
+};
+void PrintTo(const CoverCase& c, std::ostream* os) { *os << c.title; }
+class AboutCoverTest : public testing::TestWithParam<CoverCase> {};
+TEST_P(AboutCoverTest, TheKeyboardReachesNoCoveredBoxAndTheBoxesComeBackAsTheyWere) {
+  WindowFixture window;
+  TForm1& form = window.form();
+  if (GetParam().file != nullptr) {
+    window.Open(GetParam().file);
+    form.CheckBox1->setChecked(true);  // a tick on a disabled box stays unseen, not lost
+  }
+  if (GetParam().focused != nullptr) Control(form, GetParam().focused)->setFocus();
+  const std::vector<std::string> enabled = Enabled(form), ticked = Ticked(form);
+  std::vector<Qt::FocusPolicy> policies;
+  for (const char* name : kOperationBoxes) policies.push_back(Control(form, name)->focusPolicy());
+
+  form.SpeedButton5->click();
+  for (int press = 0; press < 12; ++press) {
+    QWidget* focus = form.focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, press % 2 == 0 ? Qt::Key_Tab : Qt::Key_Space);
+    EXPECT_EQ(form.focusWidget(), form.Memo1) << "after press " << press;
+  }
+  QTest::keyClick(form.focusWidget(), Qt::Key_Backtab);
+  EXPECT_EQ(form.focusWidget(), form.Memo1);
+  EXPECT_EQ(Ticked(form), ticked);
+  EXPECT_FALSE(form.Memo1->toPlainText().contains(QLatin1Char('\t')));
+
+  QTest::mouseClick(form.Memo1->viewport(), Qt::LeftButton);
+  ASSERT_TRUE(form.Memo1->isHidden());
+  EXPECT_EQ(Enabled(form), enabled);
+  EXPECT_EQ(Ticked(form), ticked);
+  for (std::size_t i = 0; i < policies.size(); ++i)
+    EXPECT_EQ(Control(form, kOperationBoxes[i])->focusPolicy(), policies[i]) << kOperationBoxes[i];
+  // The keyboard reaches the boxes again.
+  if (!enabled.empty()) {
+    Control(form, enabled.front().c_str())->setFocus();
+    QTest::keyClick(form.focusWidget(), Qt::Key_Space);
+    EXPECT_NE(Ticked(form), ticked);
+  }
+}
+INSTANTIATE_TEST_SUITE_P(Table, AboutCoverTest, testing::ValuesIn(kCoverCases),
+                         [](const auto& info) { return std::string(info.param.title); });
 
 TEST(MainWindow, AboutTextHasItsSeventyFourLines) {
   WindowFixture window;

@@ -122,6 +122,23 @@ TEST(Settings, LowerCaseNamesAreFoundAndUpdatedInPlace) {
   EXPECT_EQ(file.find("Edit3"), std::string::npos);
 }
 
+// A file that an editor saved with a UTF-8 byte-order mark: its section is read, and the
+// close writes into that section, the mark kept, no second section added.
+TEST(Settings, AFileWithAByteOrderMarkIsReadAndKeepsOneSection) {
+  WindowFixture window;
+  const std::string mark_and_section = "\xEF\xBB\xBF[save_parametr_all]\r\n";
+  WriteFile(window.SettingsFile(), mark_and_section + "cRS2=1\r\nCheckBox7=0\r\n");
+  window.Restart();
+  EXPECT_TRUE(window.form().cRS2->isChecked());
+  EXPECT_FALSE(window.form().CheckBox7->isChecked());
+  window.Close();
+  const std::string file = ReadFile(window.SettingsFile());
+  EXPECT_THAT(file, testing::StartsWith(mark_and_section +
+                                        "cRS2=1\r\nCheckBox7=0\r\nCheckBox4=1\r\n"));
+  EXPECT_EQ(file.find("[save_parametr_all]", 4), std::string::npos);
+  EXPECT_THAT(file, testing::EndsWith("\r\nCheckBox15=1\r\n"));
+}
+
 TEST(Settings, UnknownKeysAndOtherSectionsSurviveAClose) {
   WindowFixture window;
   const std::string head = "; kept\r\n[other]\r\nCheckBox4=0\r\n\r\n";

@@ -11,6 +11,14 @@
 #     does not exist (and adds ".txt").
 #  4. Message boxes (a short text, a long file name without a break): centred on the
 #     screen; the long name wraps inside a box no wider than the screen.
+#  5. A folder's path typed into the open dialog and Enter, then a name and Enter: the
+#     file of that name in that folder becomes current.
+#  6. Thirty starts with every processor busy: each first show has the design's outer
+#     height and stands in the middle of the screen.
+#  7. While the About text shows, Tab and Space tick or untick no operation box; after
+#     it, Space reaches the boxes again.
+#  8. A settings file that begins with a UTF-8 byte-order mark is read, and closing the
+#     window (Alt+F4) keeps the mark and the one section.
 # Pictures of the boxes and of the dialog under the GTK theme go to OUT_DIR.
 set -euo pipefail
 probe=$(realpath "$1")
@@ -171,6 +179,108 @@ echo "message boxes: short ${short_w}x${short_h}, long name ${long_w}x${long_h}"
 [ "$long_w" -le 1280 ] || fail "the long name's box is wider than the screen"
 # The name needs several lines more than the short text's one.
 [ "$long_h" -ge $((short_h + 30)) ] || fail "the long name was not wrapped inside its box"
+
+# ---- 5. a typed folder, then a name in it ----------------------------------------------
+# The folder opens with the name field emptied, and "charlie" is taken in it (with
+# ".txt", as it is no folder there), although the working folder holds a folder of
+# that name.
+mkdir -p "$files/sub" "$work/cwd/charlie"
+: >"$files/sub/charlie.txt"
+pushd "$work/cwd" >/dev/null
+start_probe folder window "$files"
+popd >/dev/null
+window=$(window_of folder) || fail "the window for the typed folder did not appear"
+click "$window" "$(button folder open)"
+if wait_for 100 window_shown '^Выберите файл:$'; then
+  dialog=$(visible_window '^Выберите файл:$')
+  wait_for 50 is_active "$dialog" || true
+  xdotool type --delay 30 "$files/sub"
+  xdotool key Return
+  sleep 0.5
+  if window_shown '^Выберите файл:$'; then
+    xdotool type --delay 30 charlie
+    xdotool key Return
+    wait_for 50 window_gone '^Выберите файл:$' || fail "the dialog stayed after a name"
+    wait_for 50 files_chosen folder 1 || true
+    [ "$(current_files folder)" = "$files/sub/charlie.txt" ] ||
+      fail "a folder, then a name gave: $(current_files folder)"
+  else
+    fail "Enter on a folder's path closed the dialog: $(current_files folder)"
+  fi
+else
+  fail "no open dialog for the typed folder"
+fi
+stop_probe
+
+# ---- 6. thirty starts under load --------------------------------------------------------
+# At 96 dpi the design gives the outer height 335 * 0.8 + 25 * 0.8 + 70 = 358.
+busy=()
+for _ in $(seq "$(nproc)"); do
+  yes >/dev/null &
+  busy+=($!)
+done
+pids+=("${busy[@]}")
+placed=0
+for start in $(seq 30); do
+  start_probe "load$start" window "$files"
+  if wait_for 200 window_shown '^Vexilon$' &&
+     read -r x y w h < <(settled_geometry "$(visible_window '^Vexilon$')"); then
+    dx=$((2 * x + w - 1280)) dy=$((2 * y + h - 1024))
+    if [ "$h" = 358 ] && [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ]; then
+      placed=$((placed + 1))
+    else
+      fail "start $start under load: ${w}x${h} at $x,$y"
+    fi
+  else
+    fail "start $start under load: no settled window"
+  fi
+  stop_probe
+done
+kill "${busy[@]}" 2>/dev/null || true
+wait "${busy[@]}" 2>/dev/null || true
+echo "starts under load with the design's size and place: $placed of 30"
+
+# ---- 7. the About text over the operation boxes ------------------------------------------
+start_probe about window "$files"
+window=$(window_of about) || fail "the window for the About text did not appear"
+ticks() { grep -c '^operations:' "$work/about.out"; }
+ticked_more() { [ "$(ticks)" -gt "$1" ]; }
+before=$(ticks)
+click "$window" "$(button about about)"
+if wait_for 50 grep -q '^about: shown' "$work/about.out"; then
+  wait_for 50 is_active "$window" || true
+  xdotool key --delay 50 Tab space Tab space shift+Tab space
+  sleep 1
+  [ "$(ticks)" = "$before" ] ||
+    fail "Tab and Space under the About text: $(grep '^operations:' "$work/about.out" | tail -n 1)"
+  click "$window" "300 200"  # a click on the text hides it
+  wait_for 50 grep -q '^about: hidden' "$work/about.out" || fail "a click left the About text"
+  xdotool key space
+  wait_for 20 ticked_more "$before" || fail "after the About text Space reached no box"
+else
+  fail "the About text did not show"
+fi
+stop_probe
+
+# ---- 8. a settings file with a byte-order mark -----------------------------------------
+marked="$work/marked"
+mkdir "$marked"
+printf '\xEF\xBB\xBF[save_parametr_all]\r\nCheckBox4=0\r\ncRS2=1\r\n' >"$marked/vexilw.ini"
+start_probe marked window "$marked"
+window=$(window_of marked) || fail "the window with the marked settings did not appear"
+[ "$(head -n 1 "$work/marked.out")" = "operations: CheckBox1 CheckBox15 CheckBox2 CheckBox5 CheckBox3" ] ||
+  fail "the marked settings were not read: $(head -n 1 "$work/marked.out")"
+wait_for 50 is_active "$window" || true
+xdotool key alt+F4
+wait_for 50 sh -c "! kill -0 $probe_pid 2>/dev/null" || fail "Alt+F4 did not close the window"
+stop_probe
+[ "$(head -c 3 "$marked/vexilw.ini" | od -An -tx1 | tr -d ' \n')" = efbbbf ] ||
+  fail "the settings file lost its byte-order mark"
+[ "$(grep -c 'save_parametr_all' "$marked/vexilw.ini")" = 1 ] ||
+  fail "the settings file has $(grep -c 'save_parametr_all' "$marked/vexilw.ini") sections"
+grep -q $'^CheckBox4=0\r$' "$marked/vexilw.ini" && grep -q $'^cRS2=1\r$' "$marked/vexilw.ini" &&
+  grep -q $'^CheckBox15=1\r$' "$marked/vexilw.ini" ||
+  fail "the settings file after the close: $(tr '\r\n' '  ' <"$marked/vexilw.ini")"
 
 echo "pictures in $out"
 [ "$failures" -eq 0 ]
