@@ -7,13 +7,9 @@
 
 namespace vexil {
 
-namespace {
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-}  // namespace
-
 void PointListLines::SkipByteOrderMark(std::string& first_line) {
   at_start_ = false;
-  if (first_line.starts_with(kByteOrderMark)) first_line.erase(0, kByteOrderMark.size());
+  if (first_line.starts_with(kUtf8ByteOrderMark)) first_line.erase(0, kUtf8ByteOrderMark.size());
 }
 
 void PointListLines::ConvertUtf8(std::string& line) {

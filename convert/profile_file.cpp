@@ -15,14 +15,12 @@
 #include "convert/text_file.h"
 #include "textlib/errors.h"
 #include "textlib/ud_lib.h"
+#include "textlib/utf8.h"
 
 namespace vexil {
 namespace {
 
 enum class FileState { kRead, kMissing, kFailed };
-
-// The UTF-8 byte-order mark that some editors write at the start of a text file.
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The whole file in `bytes`. A missing file (or folder on the way) is no failure.
 FileState ReadWholeFile(const std::string& path, std::string& bytes, int& error) {
@@ -52,7 +50,7 @@ FileState ReadWholeFile(const std::string& path, std::string& bytes, int& error)
 // line end adds no empty line. A byte-order mark at the start is no part of the first
 // line, so that a section header there is found.
 std::vector<std::string> ProfileLines(std::string_view bytes) {
-  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  if (bytes.starts_with(kUtf8ByteOrderMark)) bytes.remove_prefix(kUtf8ByteOrderMark.size());
   std::vector<std::string> lines;
   LineReader reader(bytes, LineEnds::kCrOrLf, TextEnd::kLastByte);
   while (!reader.AtEnd()) reader.ReadLine(lines.emplace_back());
@@ -167,7 +165,7 @@ void WriteProfileString(const std::string& path, std::string_view section, std::
 
   std::unique_ptr<LineWriter> out = LineWriter::Create(path);
   // The mark the user's editor wrote stays, as every other byte of the file does.
-  if (bytes.starts_with(kByteOrderMark)) out->Write(kByteOrderMark);
+  if (bytes.starts_with(kUtf8ByteOrderMark)) out->Write(kUtf8ByteOrderMark);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     out->WriteLine(i == place.key_line ? std::string_view(key_line) : lines[i]);
     if (place.section_found && place.key_line == std::string_view::npos && i + 1 == place.insert_at)

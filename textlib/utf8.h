@@ -14,6 +14,9 @@
 
 namespace vexil {
 
+/// The UTF-8 byte-order mark that some editors put at the start of a file.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 /// Returned by Utf8ToWideBuf for malformed input.
 inline constexpr std::uint32_t kMalformedUtf8 = 0xFFFFFFFFu;
 
