@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -32,22 +33,24 @@ enum ByteClass : unsigned char {
   kEndsTagName = 2,    // a blank, "/" or ">"
   kEndsAttribute = 4,  // a blank, "/", ">", "=" or a quote
   kStartsName = 8,     // a letter, "_", ":" or a byte of 0x80 and more
+  kColon = 16,
 };
 constexpr auto kByteClasses = [] {
   std::array<unsigned char, 256> classes{};
   for (const char c : {' ', '\t', '\r', '\n'}) classes[static_cast<unsigned char>(c)] |= kBlank | kEndsTagName | kEndsAttribute;
   for (const char c : {'/', '>'}) classes[static_cast<unsigned char>(c)] |= kEndsTagName | kEndsAttribute;
   for (const char c : {'=', '"', '\''}) classes[static_cast<unsigned char>(c)] |= kEndsAttribute;
+  classes[':'] |= kColon;
   for (int c = 0; c < 256; ++c)
     if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 0x80)
       classes[static_cast<std::size_t>(c)] |= kStartsName;
   return classes;
 }();
-bool Is(char c, ByteClass byte_class) { return (kByteClasses[static_cast<unsigned char>(c)] & byte_class) != 0; }
+bool HasClass(char c, unsigned byte_classes) { return (kByteClasses[static_cast<unsigned char>(c)] & byte_classes) != 0; }
 
-// A name of up to kPackedMost bytes packed into one number, to be compared with the few
-// names that matter; a longer one matches none.
-constexpr std::size_t kPackedMost = 5;
+
+// A name as its size and its last eight bytes packed into one number, to be compared
+// with the few short names that matter.
 constexpr std::uint64_t Pack(std::string_view name) {
   std::uint64_t packed = 0;
   for (const char c : name) packed = packed << 8 | static_cast<unsigned char>(c);
@@ -57,21 +60,57 @@ struct PackedName {
   std::uint64_t bytes = 0;
   std::size_t size = 0;
   void Clear() { bytes = size = 0; }
-  void Add(char c) {
-    if (size <= kPackedMost) bytes = bytes << 8 | static_cast<unsigned char>(c);
-    if (size <= kPackedMost) ++size;
-  }
-  bool Is(std::string_view name) const { return size == name.size() && bytes == Pack(name); }
+  // Adds the bytes from `p` on up to the first of the classes `stop` (or `end`), and
+  // gives where it stopped.
+  const char* Scan(const char* p, const char* const end, unsigned stop);
+  bool Is(const PackedName& name) const { return size == name.size && bytes == name.bytes; }
 };
+const char* PackedName::Scan(const char* p, const char* const end, unsigned stop) {
+  const char* const from = p;
+  std::uint64_t packed = bytes;
+  for (; p < end && !HasClass(*p, stop); ++p) packed = packed << 8 | static_cast<unsigned char>(*p);
+  bytes = packed;
+  size += static_cast<std::size_t>(p - from);
+  return p;
+}
+constexpr PackedName Packed(std::string_view name) { return {Pack(name), name.size()}; }
+constexpr PackedName kWpt = Packed("wpt"), kRtept = Packed("rtept"), kTrkpt = Packed("trkpt"),
+                     kName = Packed("name"), kDesc = Packed("desc"), kLat = Packed("lat"), kLon = Packed("lon");
 
 // The elements the scan tells apart, by their names without a prefix.
 enum class Element : unsigned char { kOther, kWpt, kRtept, kTrkpt, kName, kDesc };
 bool IsPoint(Element element) { return element == Element::kWpt || element == Element::kRtept || element == Element::kTrkpt; }
 
+constexpr std::uint64_t kOnes = 0x0101010101010101, kHighs = 0x8080808080808080;
+// Byte-parallel tests on eight bytes read as one little-endian word: the high bit of
+// the first byte of `word` that equals `c`, and maybe of bytes after it.
+static_assert(std::endian::native == std::endian::little);
+std::uint64_t BytesEqual(std::uint64_t word, char c) {
+  const std::uint64_t x = word ^ (static_cast<unsigned char>(c) * kOnes);
+  return (x - kOnes) & ~x & kHighs;
+}
+std::uint64_t Word(const char* p) {
+  std::uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  return word;
+}
+
+// True when `text` holds a CR or an LF; looks at eight bytes at a time.
+bool HasLineEnd(std::string_view text) {
+  const auto line_end = [](std::uint64_t word) { return (BytesEqual(word, '\r') | BytesEqual(word, '\n')) != 0; };
+  if (text.size() < 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data(), text.size());
+    return line_end(word);
+  }
+  for (std::size_t i = 0; i + 8 < text.size(); i += 8)
+    if (line_end(Word(text.data() + i))) return true;
+  return line_end(Word(text.data() + text.size() - 8));
+}
+
 // Each line end of `text` (CR LF, CR or LF) as one blank.
 void LineEndsToBlanks(std::string& text) {
-  if (std::memchr(text.data(), '\r', text.size()) == nullptr && std::memchr(text.data(), '\n', text.size()) == nullptr)
-    return;
+  if (!HasLineEnd(text)) return;
   std::size_t out = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
@@ -80,6 +119,17 @@ void LineEndsToBlanks(std::string& text) {
     text[out++] = c;
   }
   text.resize(out);
+}
+
+// The first `c` from `p` on before `end`, or null: the few bytes a tag or value
+// usually takes are looked at eight at a time, a longer run with memchr.
+const char* FindByte(const char* p, const char* const end, char c) {
+  for (int words = 0; words < 4 && end - p >= 8; ++words, p += 8)
+    if (const std::uint64_t found = BytesEqual(Word(p), c)) return p + std::countr_zero(found) / 8;
+  if (end - p >= 8) return static_cast<const char*>(std::memchr(p, c, static_cast<std::size_t>(end - p)));
+  for (; p < end; ++p)
+    if (*p == c) return p;
+  return nullptr;
 }
 
 bool IsBlankText(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
@@ -118,30 +168,44 @@ class GpxScan {
 
   // Adds the bytes from `from` to `to` to the text being collected, if any.
   void Keep(const char* from, const char* to) {
-    if (collecting_ != Element::kOther) raw_.append(from, static_cast<std::size_t>(to - from));
+    if (target_ != nullptr) target_->append(from, static_cast<std::size_t>(to - from));
   }
   void ClassifyTag() {
-    element_ = tag_name_.Is("wpt")     ? Element::kWpt
-               : tag_name_.Is("rtept") ? Element::kRtept
-               : tag_name_.Is("trkpt") ? Element::kTrkpt
-               : tag_name_.Is("name")  ? Element::kName
-               : tag_name_.Is("desc")  ? Element::kDesc
-                                       : Element::kOther;
+    element_ = tag_name_.Is(kWpt)     ? Element::kWpt
+               : tag_name_.Is(kRtept) ? Element::kRtept
+               : tag_name_.Is(kTrkpt) ? Element::kTrkpt
+               : tag_name_.Is(kName)  ? Element::kName
+               : tag_name_.Is(kDesc)  ? Element::kDesc
+                                      : Element::kOther;
+  }
+  // A point's tag: the point before it ends here. Should the tag not end, nothing
+  // comes after it that the point before could take.
+  void PointTagStarts() {
+    EndPoint();
+    lat_.clear();
+    lon_.clear();
+    has_lat_ = has_lon_ = false;
   }
   void StartTagEnds(bool empty_element);
   void EndTagEnds();
   void EndPoint();
-  // The collected text up to `raw_` so far (the end tag or CDATA start cut off), line
-  // ends as blanks and, outside CDATA, entities decoded, appended to `text_`.
-  void FlushRaw() {
-    LineEndsToBlanks(raw_);
-    if (!raw_is_cdata_) DecodeXmlText(raw_);
-    if (text_.empty()) {
-      std::swap(text_, raw_);
+  // Ends the section of the collected text being read at its byte `cut` (the markup
+  // after it dropped): its line ends become blanks and, outside CDATA, its entities are
+  // decoded.
+  void EndSection(std::size_t cut) {
+    std::string& text = *target_;
+    text.resize(std::min(cut, text.size()));
+    if (section_at_ == 0) {
+      LineEndsToBlanks(text);
+      if (!cdata_section_) DecodeXmlText(text);
     } else {
-      text_ += raw_;
+      std::string section = text.substr(section_at_);
+      LineEndsToBlanks(section);
+      if (!cdata_section_) DecodeXmlText(section);
+      text.resize(section_at_);
+      text += section;
     }
-    raw_.clear();
+    section_at_ = text.size();
   }
 
   LineWriter& out_;
@@ -153,71 +217,188 @@ class GpxScan {
   Element element_ = Element::kOther;
   bool slash_ = false;  // "/" the last byte between attributes: an empty element
   PackedName attribute_;
-  bool prefixed_attribute_ = false;
   std::string* value_ = nullptr;  // where the value in quotes goes, if anywhere
   char quote_ = '"';
   std::size_t count_ = 0;  // bytes of "[CDATA[" matched, "-" or "]" in a row
   char declaration_quote_ = 0;
   std::size_t declaration_depth_ = 0;
   bool question_ = false;  // "?" the last byte of an instruction
-  std::string tag_lat_, tag_lon_;
-  bool tag_has_lat_ = false, tag_has_lon_ = false;
-
-  // The open point.
+  // The open point; `lat_` and `lon_` are filled from the point's tag before it is
+  // open, once the point before it has ended.
   bool open_ = false;
   Element point_ = Element::kOther;
   std::string lat_, lon_, name_, desc_;
   bool has_lat_ = false, has_lon_ = false, name_seen_ = false, desc_seen_ = false;
 
-  // The name or desc element being collected (kOther: none): `text_` holds what is
-  // done, `raw_` the section being read, `markup_at_` where its last "<" stands.
+  // The name or desc element being collected (kOther: none) and its text (`name_` or
+  // `desc_`), that holds what is done up to `section_at_`, then the bytes of the section
+  // being read (CDATA or not), the markup in it included; `markup_at_` is where its
+  // last "<" stands.
   Element collecting_ = Element::kOther;
-  std::string text_, raw_;
-  bool raw_is_cdata_ = false;
+  std::string* target_ = nullptr;
+  std::size_t section_at_ = 0;
+  bool cdata_section_ = false;
   std::size_t markup_at_ = 0;
 };
 
 void GpxScan::Feed(const char* p, const char* const end) {
   State state = state_;
+  // The usual way through a tag falls from one case to the next without a new turn of
+  // the loop: text, "<", the tag's name, its attributes.
   while (p < end) {
-    const char* const from = p;
     switch (state) {
       case State::kText: {
-        const char* const lt = static_cast<const char*>(std::memchr(p, '<', static_cast<std::size_t>(end - p)));
+        const char* const lt = FindByte(p, end, '<');
         Keep(p, lt ? lt : end);
         if (lt == nullptr) {
           p = end;
           break;
         }
-        markup_at_ = raw_.size();
+        if (target_ != nullptr) markup_at_ = target_->size();
         p = lt + 1;
         Keep(lt, p);
         state = State::kMarkup;
-        break;
+        if (p == end) break;
       }
+        [[fallthrough]];
       case State::kMarkup:
-        if (*p == '!') {
-          state = State::kBang;
-          count_ = 0;
-          declaration_quote_ = 0;
-          declaration_depth_ = 0;
-        } else if (*p == '?') {
-          state = State::kInstruction;
-          question_ = false;
-        } else if (*p == '/') {
-          state = State::kEndTagName;
-          tag_name_.Clear();
-        } else if (Is(*p, kStartsName)) {
+        if (HasClass(*p, kStartsName)) {
           state = State::kTagName;
           tag_name_.Clear();
-          break;  // the name's first byte
         } else {
-          state = State::kText;  // a "<" of the text
+          if (*p == '!') {
+            state = State::kBang;
+            count_ = 0;
+            declaration_quote_ = 0;
+            declaration_depth_ = 0;
+          } else if (*p == '?') {
+            state = State::kInstruction;
+            question_ = false;
+          } else if (*p == '/') {
+            state = State::kEndTagName;
+            tag_name_.Clear();
+          } else {
+            state = State::kText;  // a "<" of the text
+            break;
+          }
+          Keep(p, p + 1);
+          ++p;
           break;
         }
-        Keep(p, p + 1);
-        ++p;
+        [[fallthrough]];
+      case State::kTagName:
+      case State::kEndTagName: {
+        const char* const from = p;
+        // The name without its prefix: what follows its last ":".
+        for (;;) {
+          p = tag_name_.Scan(p, end, kEndsTagName | kColon);
+          if (p == end || *p != ':') break;
+          tag_name_.Clear();
+          ++p;
+        }
+        Keep(from, p);
+        if (p == end) break;
+        ClassifyTag();
+        if (state == State::kEndTagName) {
+          state = State::kEndTag;
+          break;
+        }
+        state = State::kAttributes;
+        slash_ = false;
+        if (IsPoint(element_)) PointTagStarts();
+      }
+        [[fallthrough]];
+      case State::kAttributes: {
+        const char* const from = p;
+        for (; p < end; ++p) {
+          const char c = *p;
+          if (c == '>') {
+            ++p;
+            state = State::kText;
+            break;
+          }
+          if (c == '/') {
+            slash_ = true;
+          } else if (!HasClass(c, kBlank)) {
+            slash_ = false;
+            if (c != '"' && c != '\'') {  // a stray quote is passed over
+              state = State::kAttributeName;
+              attribute_.Clear();
+              break;
+            }
+          }
+        }
+        Keep(from, p);
+        if (state == State::kText) StartTagEnds(slash_);
+        if (state != State::kAttributeName || p == end) break;
+      }
+        [[fallthrough]];
+      case State::kAttributeName: {
+        // With a prefix, the name is no lat or lon.
+        const char* const from = p;
+        p = attribute_.Scan(p, end, kEndsAttribute);
+        Keep(from, p);
+        if (p == end) break;
+        state = State::kAfterAttributeName;
+      }
+        [[fallthrough]];
+      case State::kAfterAttributeName:
+      case State::kBeforeValue: {
+        const char* const from = p;
+        for (; p < end && HasClass(*p, kBlank); ++p) {
+        }
+        if (p < end) {
+          if (state == State::kAfterAttributeName && *p == '=') {
+            ++p;
+            state = State::kBeforeValue;
+            for (; p < end && HasClass(*p, kBlank); ++p) {
+            }
+          }
+          if (p < end) {
+            if (state == State::kBeforeValue && (*p == '"' || *p == '\'')) {
+              quote_ = *p++;
+              state = State::kValue;
+              // The first lat and lon of a point tag are taken.
+              value_ = nullptr;
+              if (IsPoint(element_)) {
+                if (attribute_.Is(kLat) && !has_lat_) {
+                  value_ = &lat_;
+                  has_lat_ = true;
+                } else if (attribute_.Is(kLon) && !has_lon_) {
+                  value_ = &lon_;
+                  has_lon_ = true;
+                }
+              }
+            } else {
+              state = State::kAttributes;  // an attribute without a value in quotes
+            }
+          }
+        }
+        Keep(from, p);
+        if (state != State::kValue || p == end) break;
+      }
+        [[fallthrough]];
+      case State::kValue: {
+        const char* const from = p;
+        const char* const quote = FindByte(p, end, quote_);
+        const char* const stop = quote ? quote : end;
+        if (value_ != nullptr) value_->append(p, static_cast<std::size_t>(stop - p));
+        p = quote ? quote + 1 : end;
+        Keep(from, p);
+        if (quote != nullptr) state = State::kAttributes;
         break;
+      }
+      case State::kEndTag: {
+        const char* const from = p;
+        const char* const gt = FindByte(p, end, '>');
+        p = gt ? gt + 1 : end;
+        Keep(from, p);
+        if (gt != nullptr) {
+          state = State::kText;
+          EndTagEnds();
+        }
+        break;
+      }
       case State::kBang:
         // "<!-" goes on to a comment, "<![" to a CDATA section, anything else is a
         // declaration, this byte included.
@@ -236,10 +417,9 @@ void GpxScan::Feed(const char* p, const char* const end) {
             ++p;
             state = State::kCdata;
             count_ = 0;
-            if (collecting_ != Element::kOther) {
-              raw_.resize(std::min(markup_at_, raw_.size()));
-              FlushRaw();
-              raw_is_cdata_ = true;
+            if (target_ != nullptr) {
+              EndSection(markup_at_);
+              cdata_section_ = true;
             }
             break;
           }
@@ -252,7 +432,8 @@ void GpxScan::Feed(const char* p, const char* const end) {
         Keep(p, p + 1);
         ++p;
         break;
-      case State::kComment:
+      case State::kComment: {
+        const char* const from = p;
         for (; p < end; ++p) {
           if (*p == '-') {
             ++count_;
@@ -266,7 +447,9 @@ void GpxScan::Feed(const char* p, const char* const end) {
         }
         Keep(from, p);
         break;
-      case State::kCdata:
+      }
+      case State::kCdata: {
+        const char* const from = p;
         for (; p < end; ++p) {
           if (*p == ']') {
             ++count_;
@@ -279,13 +462,14 @@ void GpxScan::Feed(const char* p, const char* const end) {
           }
         }
         Keep(from, p);
-        if (state == State::kText && collecting_ != Element::kOther) {
-          raw_.resize(raw_.size() - std::min<std::size_t>(3, raw_.size()));  // "]]>"
-          FlushRaw();
-          raw_is_cdata_ = false;
+        if (state == State::kText && target_ != nullptr) {
+          EndSection(target_->size() - std::min<std::size_t>(3, target_->size()));  // "]]>"
+          cdata_section_ = false;
         }
         break;
-      case State::kDeclaration:
+      }
+      case State::kDeclaration: {
+        const char* const from = p;
         for (; p < end; ++p) {
           const char c = *p;
           if (declaration_quote_ != 0) {
@@ -304,7 +488,9 @@ void GpxScan::Feed(const char* p, const char* const end) {
         }
         Keep(from, p);
         break;
-      case State::kInstruction:
+      }
+      case State::kInstruction: {
+        const char* const from = p;
         for (; p < end; ++p) {
           if (*p == '>' && question_) {
             ++p;
@@ -315,107 +501,6 @@ void GpxScan::Feed(const char* p, const char* const end) {
         }
         Keep(from, p);
         break;
-      case State::kTagName:
-      case State::kEndTagName:
-        for (; p < end && !Is(*p, kEndsTagName); ++p) {
-          if (*p == ':') {
-            tag_name_.Clear();
-          } else {
-            tag_name_.Add(*p);
-          }
-        }
-        Keep(from, p);
-        if (p == end) break;
-        ClassifyTag();
-        if (state == State::kEndTagName) {
-          state = State::kEndTag;
-        } else {
-          state = State::kAttributes;
-          slash_ = false;
-          if (IsPoint(element_)) {
-            tag_lat_.clear();
-            tag_lon_.clear();
-            tag_has_lat_ = tag_has_lon_ = false;
-          }
-        }
-        break;
-      case State::kEndTag: {
-        const char* const gt = static_cast<const char*>(std::memchr(p, '>', static_cast<std::size_t>(end - p)));
-        p = gt ? gt + 1 : end;
-        Keep(from, p);
-        if (gt != nullptr) {
-          state = State::kText;
-          EndTagEnds();
-        }
-        break;
-      }
-      case State::kAttributes:
-        for (; p < end; ++p) {
-          const char c = *p;
-          if (c == '>') {
-            ++p;
-            state = State::kText;
-            break;
-          }
-          if (c == '/') {
-            slash_ = true;
-          } else if (!Is(c, kBlank)) {
-            slash_ = false;
-            if (c != '"' && c != '\'') {  // a stray quote is passed over
-              state = State::kAttributeName;
-              attribute_.Clear();
-              prefixed_attribute_ = false;
-              break;
-            }
-          }
-        }
-        Keep(from, p);
-        if (state == State::kText) StartTagEnds(slash_);
-        break;
-      case State::kAttributeName:
-        for (; p < end && !Is(*p, kEndsAttribute); ++p) {
-          if (*p == ':') prefixed_attribute_ = true;
-          attribute_.Add(*p);
-        }
-        Keep(from, p);
-        if (p < end) state = State::kAfterAttributeName;
-        break;
-      case State::kAfterAttributeName:
-      case State::kBeforeValue:
-        for (; p < end && Is(*p, kBlank); ++p) {
-        }
-        if (p < end) {
-          if (state == State::kAfterAttributeName && *p == '=') {
-            ++p;
-            state = State::kBeforeValue;
-          } else if (state == State::kBeforeValue && (*p == '"' || *p == '\'')) {
-            quote_ = *p++;
-            state = State::kValue;
-            // The first lat and lon of a point tag are taken.
-            value_ = nullptr;
-            if (IsPoint(element_) && !prefixed_attribute_) {
-              if (attribute_.Is("lat") && !tag_has_lat_) {
-                value_ = &tag_lat_;
-                tag_has_lat_ = true;
-              } else if (attribute_.Is("lon") && !tag_has_lon_) {
-                value_ = &tag_lon_;
-                tag_has_lon_ = true;
-              }
-            }
-          } else {
-            state = State::kAttributes;  // an attribute without a value in quotes
-          }
-        }
-        Keep(from, p);
-        break;
-      case State::kValue: {
-        const char* const quote = static_cast<const char*>(std::memchr(p, quote_, static_cast<std::size_t>(end - p)));
-        const char* const stop = quote ? quote : end;
-        if (value_ != nullptr) value_->append(p, static_cast<std::size_t>(stop - p));
-        p = quote ? quote + 1 : end;
-        Keep(from, p);
-        if (quote != nullptr) state = State::kAttributes;
-        break;
       }
     }
   }
@@ -424,13 +509,8 @@ void GpxScan::Feed(const char* p, const char* const end) {
 
 void GpxScan::StartTagEnds(bool empty_element) {
   if (IsPoint(element_)) {
-    EndPoint();
     open_ = true;
     point_ = element_;
-    std::swap(lat_, tag_lat_);
-    std::swap(lon_, tag_lon_);
-    has_lat_ = tag_has_lat_;
-    has_lon_ = tag_has_lon_;
     name_.clear();
     desc_.clear();
     name_seen_ = desc_seen_ = false;
@@ -439,23 +519,22 @@ void GpxScan::StartTagEnds(bool empty_element) {
     return;
   }
   // Inside a name or description, a tag is part of the text.
-  if (!open_ || collecting_ != Element::kOther) return;
+  if (!open_ || target_ != nullptr) return;
   bool* const seen = element_ == Element::kName ? &name_seen_ : element_ == Element::kDesc ? &desc_seen_ : nullptr;
   if (seen == nullptr || *seen) return;
   *seen = true;
   if (empty_element) return;
   collecting_ = element_;
-  raw_.clear();
-  text_.clear();
-  raw_is_cdata_ = false;
+  target_ = element_ == Element::kName ? &name_ : &desc_;
+  target_->clear();
+  section_at_ = 0;
+  cdata_section_ = false;
 }
 
 void GpxScan::EndTagEnds() {
-  if (collecting_ != Element::kOther && element_ == collecting_) {
-    raw_.resize(std::min(markup_at_, raw_.size()));
-    FlushRaw();
-    std::swap(collecting_ == Element::kName ? name_ : desc_, text_);
-    text_.clear();
+  if (target_ != nullptr && element_ == collecting_) {
+    EndSection(markup_at_);
+    target_ = nullptr;
     collecting_ = Element::kOther;
   } else if (open_ && element_ == point_) {
     EndPoint();
@@ -468,6 +547,8 @@ void GpxScan::EndTagEnds() {
 void GpxScan::EndPoint() {
   if (!open_) return;
   open_ = false;
+  if (target_ != nullptr) target_->clear();
+  target_ = nullptr;
   collecting_ = Element::kOther;
   if (!has_lat_ || !has_lon_ || IsBlankText(name_)) {
     ++skipped_;
