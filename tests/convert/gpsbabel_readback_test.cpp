@@ -1,9 +1,10 @@
 // A real reader of the Navitel waypoint file: GPSBabel reads operation 3's output of both
-// programs back.
+// programs back, also of a list that operation 15 made from a GPX file GPSBabel wrote.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <sstream>
 #include <vector>
 
@@ -110,6 +111,53 @@ TEST_F(GpsBabelReadBack, ReadsBothProgramsFilesOfTheExample) {
       {"Ridge north <N NW>", "46.123456", "7.654321", "Takeoff west  landing by the river"},
       {"Niesen <S SW>", "46.645", "7.651", cable_car},
       {"Посадочная площадка Кирн", "46.6212", "7.6601", "Посадочная площадка Кирн"},
+  });
+}
+
+// A GPX file as GPSBabel writes it, altered as other writers differ: the longitude
+// before the latitude, the names in CDATA sections, two points without a name, and a
+// track with a name of its own and nameless track points. Operation 15 and then
+// operation 3 give a Navitel file in which GPSBabel finds every named point under its
+// own name and at its own position.
+TEST_F(GpsBabelReadBack, ReadsTheNamedPointsOfAnAlteredGpsBabelGpx) {
+  test::TempDir dir;
+  test::WriteFile(dir.File("pts.csv"), "Name,Latitude,Longitude,Description\r\n"
+                                       "\"Гора Чегет\",43.2420,42.5130,Старт\r\n"
+                                       "Ridge west,-33.5,-70.25,Takeoff\r\n"
+                                       "Kirn & Co,46.6212,7.6601,Landing field\r\n"
+                                       "Niesen,46.645,7.651,Cable car\r\n"
+                                       "Equator,0,-0.000001,c\r\n");
+  const auto written = test::RunCommand("gpsbabel -i unicsv -f " + test::ShellQuote(dir.File("pts.csv")) +
+                                        " -o gpx,gpxver=1.1 -F " + test::ShellQuote(dir.File("pts.gpx")));
+  ASSERT_EQ(written.exit_code, 0) << written.output;
+  std::string gpx = test::ReadFile(dir.File("pts.gpx"));
+  ASSERT_NE(gpx.find("<name>Kirn &amp; Co</name>"), std::string::npos) << gpx;
+  gpx = std::regex_replace(gpx, std::regex("<wpt lat=\"([^\"]*)\" lon=\"([^\"]*)\">"), "<wpt lon=\"$2\" lat=\"$1\">");
+  gpx = std::regex_replace(gpx, std::regex("<name>(Ridge west|Niesen)</name>"), "");
+  gpx = std::regex_replace(gpx, std::regex("<name>Kirn &amp; Co</name>"), "<name>Kirn & Co</name>");
+  gpx = std::regex_replace(gpx, std::regex("<name>([^<]*)</name>"), "<name><![CDATA[$1]]></name>");
+  const std::size_t end = gpx.find("</gpx>");
+  ASSERT_NE(end, std::string::npos) << gpx;
+  gpx.insert(end, "  <trk>\n    <name>Flight</name>\n    <trkseg>\n"
+                  "      <trkpt lat=\"45.1\" lon=\"6.1\">\n        <ele>1000</ele>\n      </trkpt>\n"
+                  "      <trkpt lat=\"45.2\" lon=\"6.2\"/>\n    </trkseg>\n  </trk>\n");
+  // every point altered: five with the longitude first, three names in CDATA
+  std::size_t longitude_first = 0;
+  for (std::size_t at = gpx.find("<wpt lon="); at != std::string::npos; at = gpx.find("<wpt lon=", at + 1))
+    ++longitude_first;
+  EXPECT_EQ(longitude_first, 5u) << gpx;
+  EXPECT_NE(gpx.find("<name><![CDATA[Kirn & Co]]></name>"), std::string::npos) << gpx;
+  EXPECT_EQ(gpx.find("<name>Niesen"), std::string::npos) << gpx;
+  test::WriteFile(dir.File("pts.gpx"), gpx);
+
+  const auto op15 = test::RunDriver("15 " + test::ShellQuote(dir.File("pts.gpx")));
+  EXPECT_EQ(op15.exit_code, 0);
+  EXPECT_EQ(op15.output, "points without a name or coordinates, skipped: 4\r\n");
+  ASSERT_EQ(test::RunDriver("3 " + test::ShellQuote(dir.File("pts_nav.txt"))).exit_code, 0);
+  ExpectReadBack(dir.File("pts_nav_nav.wpt"), {
+      {"Гора Чегет", "43.2420", "42.5130", "Старт"},
+      {"Kirn & Co", "46.6212", "7.6601", "Landing field"},
+      {"Equator", "0", "-0.000001", "c"},
   });
 }
 
