@@ -6,8 +6,8 @@
 // carries over from one piece to the next, so a tag or a mark may straddle them. What
 // it holds is what the open point needs: the lat and lon values of a point tag and the
 // text of the point's first name and desc element, the markup inside them included.
-// Element and attribute names are kept only as far as they can match, and every other
-// attribute value is passed over, so a huge tag takes no memory.
+// Element and attribute names are kept as their size and last eight bytes, and every
+// other attribute value is passed over, so a huge tag takes no memory.
 #include "convert/gpx.h"
 
 #include <algorithm>
@@ -47,7 +47,6 @@ constexpr auto kByteClasses = [] {
   return classes;
 }();
 bool HasClass(char c, unsigned byte_classes) { return (kByteClasses[static_cast<unsigned char>(c)] & byte_classes) != 0; }
-
 
 // A name as its size and its last eight bytes packed into one number, to be compared
 // with the few short names that matter.
@@ -185,6 +184,21 @@ class GpxScan {
     lat_.clear();
     lon_.clear();
     has_lat_ = has_lon_ = false;
+  }
+  // Moves `p` past the ">" that follows two or more `closing` bytes in a row ("-->",
+  // "]]>"), counting them in `count_`; false when the bytes end before it.
+  bool PassClosing(const char*& p, const char* const end, char closing) {
+    for (; p < end; ++p) {
+      if (*p == closing) {
+        ++count_;
+      } else if (*p == '>' && count_ >= 2) {
+        ++p;
+        return true;
+      } else {
+        count_ = 0;
+      }
+    }
+    return false;
   }
   void StartTagEnds(bool empty_element);
   void EndTagEnds();
@@ -434,33 +448,13 @@ void GpxScan::Feed(const char* p, const char* const end) {
         break;
       case State::kComment: {
         const char* const from = p;
-        for (; p < end; ++p) {
-          if (*p == '-') {
-            ++count_;
-          } else if (*p == '>' && count_ >= 2) {
-            ++p;
-            state = State::kText;
-            break;
-          } else {
-            count_ = 0;
-          }
-        }
+        if (PassClosing(p, end, '-')) state = State::kText;
         Keep(from, p);
         break;
       }
       case State::kCdata: {
         const char* const from = p;
-        for (; p < end; ++p) {
-          if (*p == ']') {
-            ++count_;
-          } else if (*p == '>' && count_ >= 2) {
-            ++p;
-            state = State::kText;
-            break;
-          } else {
-            count_ = 0;
-          }
-        }
+        if (PassClosing(p, end, ']')) state = State::kText;
         Keep(from, p);
         if (state == State::kText && target_ != nullptr) {
           EndSection(target_->size() - std::min<std::size_t>(3, target_->size()));  // "]]>"
