@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 #include <sstream>
 #include <vector>
 
@@ -36,6 +35,12 @@ std::vector<std::string> CsvFields(const std::string& line) {
 }
 
 struct Point { std::string name, lat, lon, description; };
+
+// Each `search` in `text` replaced by `replacement` (which may hold it).
+void ReplaceEach(std::string& text, std::string_view search, std::string_view replacement) {
+  for (std::size_t at = text.find(search); at != std::string::npos; at = text.find(search, at + replacement.size()))
+    text.replace(at, search.size(), replacement);
+}
 
 // GPSBabel, found on PATH. Without it the tests fail rather than skip: a run without the
 // reader must not pass.
@@ -132,10 +137,18 @@ TEST_F(GpsBabelReadBack, ReadsTheNamedPointsOfAnAlteredGpsBabelGpx) {
   ASSERT_EQ(written.exit_code, 0) << written.output;
   std::string gpx = test::ReadFile(dir.File("pts.gpx"));
   ASSERT_NE(gpx.find("<name>Kirn &amp; Co</name>"), std::string::npos) << gpx;
-  gpx = std::regex_replace(gpx, std::regex("<wpt lat=\"([^\"]*)\" lon=\"([^\"]*)\">"), "<wpt lon=\"$2\" lat=\"$1\">");
-  gpx = std::regex_replace(gpx, std::regex("<name>(Ridge west|Niesen)</name>"), "");
-  gpx = std::regex_replace(gpx, std::regex("<name>Kirn &amp; Co</name>"), "<name>Kirn & Co</name>");
-  gpx = std::regex_replace(gpx, std::regex("<name>([^<]*)</name>"), "<name><![CDATA[$1]]></name>");
+  // <wpt lat="A" lon="B"> becomes <wpt lon="B" lat="A">
+  for (std::size_t at = gpx.find("<wpt lat=\""); at != std::string::npos; at = gpx.find("<wpt lat=\"", at + 1)) {
+    const std::size_t lat = at + 10, lat_end = gpx.find('"', lat), lon = lat_end + 7, lon_end = gpx.find('"', lon);
+    ASSERT_EQ(gpx.compare(lat_end, 7, "\" lon=\""), 0) << gpx.substr(at, 80);
+    gpx.replace(at, lon_end + 1 - at, "<wpt lon=\"" + gpx.substr(lon, lon_end - lon) + "\" lat=\"" +
+                                          gpx.substr(lat, lat_end - lat) + "\"");
+  }
+  ReplaceEach(gpx, "<name>Ridge west</name>", "");
+  ReplaceEach(gpx, "<name>Niesen</name>", "");
+  ReplaceEach(gpx, "<name>Kirn &amp; Co</name>", "<name>Kirn & Co</name>");
+  ReplaceEach(gpx, "<name>", "<name><![CDATA[");
+  ReplaceEach(gpx, "</name>", "]]></name>");
   const std::size_t end = gpx.find("</gpx>");
   ASSERT_NE(end, std::string::npos) << gpx;
   gpx.insert(end, "  <trk>\n    <name>Flight</name>\n    <trkseg>\n"
