@@ -30,7 +30,7 @@ constexpr OperationRow kOperations[] = {
     {kXCTrackToTxt, "", ".txt", ".WPT", true,
      [](const OperationRun& run) { cvXCTrackToTxt(run.in, run.out); }},
     {kNavitelGpxToTxt, "_nav", ".txt", ".GPX", false,
-     [](const OperationRun& run) { cvNavitelGpxToTxt(run.in, run.out); }},
+     [](const OperationRun& run) { cvNavitelGpxToTxt(run.in, run.out, run.channel); }},
     {kTxtToXCTrack, "", ".wpt", ".TXT", true,
      [](const OperationRun& run) { cvTxtToXCTrack(run.in, run.out, run.channel); }},
     {kTxtToNavitel, "_nav", ".wpt", ".TXT", true,

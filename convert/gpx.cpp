@@ -1,178 +1,115 @@
 // convert/gpx.cpp: operation 15, the Navitel Navigator GPX export.
 //
-// The file is read by the place of its bytes, through a few pieces of it kept in
-// memory. The cursor of the scan only moves forward. Every mark has its own finder that
-// remembers where it last found the mark (or that it is not left in the text), so each
-// finder goes over each byte at most once and the scan takes time proportional to the
-// file, whatever its line ends.
+// The file is read forward in pieces, and a tokenizer walks each piece once: text up
+// to the next "<", start and end tags (an attribute value in quotes may hold ">"),
+// comments, CDATA sections, processing instructions and declarations. Its state
+// carries over from one piece to the next, so a tag or a mark may straddle them. What
+// it holds is what the open point needs: the lat and lon values of a point tag and the
+// text of the point's first name and desc element, the markup inside them included.
+// Element and attribute names are kept as their size and last eight bytes, and every
+// other attribute value is passed over, so a huge tag takes no memory.
 #include "convert/gpx.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 #include <memory>
+#include <utility>
 
 #include "convert/text_pieces.h"
 
 namespace vexil {
 namespace {
 
-using Offset = std::uint64_t;
-constexpr Offset kNone = std::numeric_limits<Offset>::max();
 constexpr std::size_t kPieceSize = 1 << 16;
 constexpr char kEndOfText = 0x1A;
+constexpr std::string_view kCdataStart = "[CDATA[";  // after "<!"
 
-constexpr std::string_view kLatMark = "lat=\"";
-constexpr std::string_view kLonMark = "lon=\"";
-constexpr std::string_view kQuote = "\"";
-constexpr std::string_view kNameStart = "<name>";
-constexpr std::string_view kNameEnd = "</name>";
-constexpr std::string_view kDescStart = "<desc>";
-constexpr std::string_view kDescEnd = "</desc>";
-
-// The input up to its first 0x1A, read by offset through a few pieces of the file; the
-// piece used least recently is read over.
-class PieceText {
- public:
-  PieceText(LineReader& in, std::size_t piece_size) : in_(in), piece_size_(std::max<std::size_t>(piece_size, 1)) {
-    for (Piece& piece : pieces_) piece.bytes = std::make_unique_for_overwrite<char[]>(piece_size_);
-  }
-
-  // The bytes from `at` to the end of its piece; empty at the end of the text.
-  std::string_view From(Offset at) {
-    if (at >= end_) return {};
-    Piece* piece = &pieces_[last_];
-    if (at < piece->start || at - piece->start >= piece_size_) piece = &Load(at - at % piece_size_);
-    piece->used = ++clock_;
-    const Offset start = piece->start;
-    const Offset stop = std::min<Offset>(start + piece->size, end_);
-    if (at >= stop) return {};
-    return {piece->bytes.get() + (at - start), static_cast<std::size_t>(stop - at)};
-  }
-  // The byte at `at`; -1 at the end of the text.
-  int ByteAt(Offset at) {
-    const std::string_view bytes = From(at);
-    return bytes.empty() ? -1 : static_cast<unsigned char>(bytes.front());
-  }
-  // Appends the bytes from `from` to `to` (within the text) to `text`.
-  void Append(Offset from, Offset to, std::string& text) {
-    while (from < to) {
-      const std::string_view bytes = From(from);
-      if (bytes.empty()) return;
-      const std::size_t count = static_cast<std::size_t>(std::min<Offset>(bytes.size(), to - from));
-      text.append(bytes.data(), count);
-      from += count;
-    }
-  }
-
- private:
-  struct Piece {
-    Offset start = kNone;
-    std::size_t size = 0;
-    std::uint64_t used = 0;
-    std::unique_ptr<char[]> bytes;
-  };
-  static constexpr std::size_t kPieces = 8;
-
-  Piece& Load(Offset start) {
-    std::size_t index = 0;
-    for (std::size_t i = 0; i < kPieces; ++i) {
-      if (pieces_[i].start == start) {
-        last_ = i;
-        return pieces_[i];
-      }
-      if (pieces_[i].used < pieces_[index].used) index = i;
-    }
-    Piece& piece = pieces_[index];
-    piece.start = kNone;  // stays unread if the read fails
-    piece.size = in_.ReadAt(start, piece.bytes.get(), piece_size_);
-    piece.start = start;
-    last_ = index;
-    if (piece.size < piece_size_) end_ = std::min(end_, start + piece.size);
-    if (const void* eot = std::memchr(piece.bytes.get(), kEndOfText, piece.size))
-      end_ = std::min<Offset>(end_, start + (static_cast<const char*>(eot) - piece.bytes.get()));
-    return piece;
-  }
-
-  LineReader& in_;
-  const std::size_t piece_size_;
-  std::array<Piece, kPieces> pieces_;
-  std::size_t last_ = 0;
-  std::uint64_t clock_ = 0;
-  Offset end_ = kNone;  // the first 0x1A or the end of the bytes, once a piece has shown it
+// The classes of a byte inside markup.
+enum ByteClass : unsigned char {
+  kBlank = 1,          // blank, tab, CR, LF
+  kEndsTagName = 2,    // a blank, "/" or ">"
+  kEndsAttribute = 4,  // a blank, "/", ">", "=" or a quote
+  kStartsName = 8,     // a letter, "_", ":" or a byte of 0x80 and more
+  kColon = 16,
 };
+constexpr auto kByteClasses = [] {
+  std::array<unsigned char, 256> classes{};
+  for (const char c : {' ', '\t', '\r', '\n'}) classes[static_cast<unsigned char>(c)] |= kBlank | kEndsTagName | kEndsAttribute;
+  for (const char c : {'/', '>'}) classes[static_cast<unsigned char>(c)] |= kEndsTagName | kEndsAttribute;
+  for (const char c : {'=', '"', '\''}) classes[static_cast<unsigned char>(c)] |= kEndsAttribute;
+  classes[':'] |= kColon;
+  for (int c = 0; c < 256; ++c)
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 0x80)
+      classes[static_cast<std::size_t>(c)] |= kStartsName;
+  return classes;
+}();
+bool HasClass(char c, unsigned byte_classes) { return (kByteClasses[static_cast<unsigned char>(c)] & byte_classes) != 0; }
 
-// A byte that may stand in an attribute name before "lat" or "lon".
-bool IsNameByte(int c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-         c == '-' || c == '.' || c == ':';
+// A name as its size and its last eight bytes packed into one number, to be compared
+// with the few short names that matter.
+constexpr std::uint64_t Pack(std::string_view name) {
+  std::uint64_t packed = 0;
+  for (const char c : name) packed = packed << 8 | static_cast<unsigned char>(c);
+  return packed;
+}
+struct PackedName {
+  std::uint64_t bytes = 0;
+  std::size_t size = 0;
+  void Clear() { bytes = size = 0; }
+  // Adds the bytes from `p` on up to the first of the classes `stop` (or `end`), and
+  // gives where it stopped.
+  const char* Scan(const char* p, const char* const end, unsigned stop);
+  bool Is(const PackedName& name) const { return size == name.size && bytes == name.bytes; }
+};
+const char* PackedName::Scan(const char* p, const char* const end, unsigned stop) {
+  const char* const from = p;
+  std::uint64_t packed = bytes;
+  for (; p < end && !HasClass(*p, stop); ++p) packed = packed << 8 | static_cast<unsigned char>(*p);
+  bytes = packed;
+  size += static_cast<std::size_t>(p - from);
+  return p;
+}
+constexpr PackedName Packed(std::string_view name) { return {Pack(name), name.size()}; }
+constexpr PackedName kWpt = Packed("wpt"), kRtept = Packed("rtept"), kTrkpt = Packed("trkpt"),
+                     kName = Packed("name"), kDesc = Packed("desc"), kLat = Packed("lat"), kLon = Packed("lon");
+
+// The elements the scan tells apart, by their names without a prefix.
+enum class Element : unsigned char { kOther, kWpt, kRtept, kTrkpt, kName, kDesc };
+bool IsPoint(Element element) { return element == Element::kWpt || element == Element::kRtept || element == Element::kTrkpt; }
+
+constexpr std::uint64_t kOnes = 0x0101010101010101, kHighs = 0x8080808080808080;
+// Byte-parallel tests on eight bytes read as one little-endian word: the high bit of
+// the first byte of `word` that equals `c`, and maybe of bytes after it.
+static_assert(std::endian::native == std::endian::little);
+std::uint64_t BytesEqual(std::uint64_t word, char c) {
+  const std::uint64_t x = word ^ (static_cast<unsigned char>(c) * kOnes);
+  return (x - kOnes) & ~x & kHighs;
+}
+std::uint64_t Word(const char* p) {
+  std::uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  return word;
 }
 
-// The first occurrence of one mark at or after a position; positions asked for never
-// decrease. An attribute mark counts only where no attribute name byte stands before it.
-class MarkFinder {
- public:
-  MarkFinder(PieceText& text, std::string_view mark, bool attribute = false)
-      : text_(text), mark_(mark), attribute_(attribute) {}
-  // The occurrence, or kNone when there is none; with a `limit`, kNone may also mean
-  // none that starts before it.
-  Offset Find(Offset from, Offset limit = kNone) {
-    if ((found_ != kNone && found_ >= from) || exhausted_) return found_;
-    found_ = Search(std::max(from, clear_to_), limit);
-    return found_;
+// True when `text` holds a CR or an LF; looks at eight bytes at a time.
+bool HasLineEnd(std::string_view text) {
+  const auto line_end = [](std::uint64_t word) { return (BytesEqual(word, '\r') | BytesEqual(word, '\n')) != 0; };
+  if (text.size() < 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data(), text.size());
+    return line_end(word);
   }
-  std::size_t size() const { return mark_.size(); }
-
- private:
-  // Searches from `from` on; remembers where no occurrence starts (`clear_to_`) and
-  // whether none is left (`exhausted_`).
-  Offset Search(Offset from, Offset limit) {
-    for (Offset at = from;;) {
-      if (at >= limit) return kNone;
-      std::string_view bytes = text_.From(at);
-      if (bytes.empty()) {
-        exhausted_ = true;
-        return kNone;
-      }
-      // A limit inside the piece: the bytes where a mark that starts before it lies.
-      const bool cut = limit - at < bytes.size() && limit - at + mark_.size() - 1 < bytes.size();
-      if (cut) bytes = bytes.substr(0, static_cast<std::size_t>(limit - at) + mark_.size() - 1);
-      for (std::size_t k = bytes.find(mark_); k != std::string_view::npos; k = bytes.find(mark_, k + 1))
-        if (Counts(at + k, k > 0 ? static_cast<unsigned char>(bytes[k - 1]) : -2)) return at + k;
-      if (cut) {
-        clear_to_ = limit;
-        return kNone;
-      }
-      // A mark that begins in the last bytes of the piece and goes on in the next one.
-      for (std::size_t k = bytes.size() - std::min(bytes.size(), mark_.size() - 1); k < bytes.size(); ++k)
-        if (bytes[k] == mark_.front() && MatchesAt(at + k) && Counts(at + k, -2)) return at + k;
-      at += bytes.size();
-      clear_to_ = at;
-    }
-  }
-  bool MatchesAt(Offset at) {
-    for (std::size_t i = 0; i < mark_.size(); ++i)
-      if (text_.ByteAt(at + i) != static_cast<unsigned char>(mark_[i])) return false;
-    return true;
-  }
-  // `before` is the byte before the mark, or -2 when it has to be read.
-  bool Counts(Offset at, int before) {
-    if (!attribute_ || at == 0) return true;
-    return !IsNameByte(before == -2 ? text_.ByteAt(at - 1) : before);
-  }
-
-  PieceText& text_;
-  std::string_view mark_;
-  bool attribute_;
-  Offset found_ = kNone;
-  Offset clear_to_ = 0;  // no occurrence starts from the last search's start up to here
-  bool exhausted_ = false;
-};
+  for (std::size_t i = 0; i + 8 < text.size(); i += 8)
+    if (line_end(Word(text.data() + i))) return true;
+  return line_end(Word(text.data() + text.size() - 8));
+}
 
 // Each line end of `text` (CR LF, CR or LF) as one blank.
 void LineEndsToBlanks(std::string& text) {
+  if (!HasLineEnd(text)) return;
   std::size_t out = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
@@ -183,64 +120,440 @@ void LineEndsToBlanks(std::string& text) {
   text.resize(out);
 }
 
+// The first `c` from `p` on before `end`, or null: the few bytes a tag or value
+// usually takes are looked at eight at a time, a longer run with memchr.
+const char* FindByte(const char* p, const char* const end, char c) {
+  for (int words = 0; words < 4 && end - p >= 8; ++words, p += 8)
+    if (const std::uint64_t found = BytesEqual(Word(p), c)) return p + std::countr_zero(found) / 8;
+  if (end - p >= 8) return static_cast<const char*>(std::memchr(p, c, static_cast<std::size_t>(end - p)));
+  for (; p < end; ++p)
+    if (*p == c) return p;
+  return nullptr;
+}
+
+bool IsBlankText(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
+
 class GpxScan {
  public:
-  GpxScan(LineReader& in, std::size_t piece_size)
-      : text_(in, piece_size), lat_(text_, kLatMark, true), lon_(text_, kLonMark, true), quote_(text_, kQuote),
-        name_start_(text_, kNameStart), name_end_(text_, kNameEnd), desc_start_(text_, kDescStart),
-        desc_end_(text_, kDescEnd) {}
+  explicit GpxScan(LineWriter& out) : out_(out) {}
 
-  void Run(LineWriter& out) {
-    std::string coord_line, name, desc;
-    while (CutThrough(lat_)) {
-      coord_line.clear();
-      AppendUpTo(quote_, coord_line, false);
-      coord_line += ' ';
-      // No longitude mark left: the longitude is empty and the cursor stays.
-      if (CutThrough(lon_)) AppendUpTo(quote_, coord_line, false);
-      // No name start left: the name is empty and the cursor stays.
-      name.clear();
-      if (CutThrough(name_start_)) AppendUpTo(name_end_, name, true);
-      // The description counts when it starts before the next point.
-      desc.clear();
-      const Offset next_lat = lat_.Find(pos_);
-      const Offset desc_at = desc_start_.Find(pos_, next_lat);
-      if (desc_at != kNone && (next_lat == kNone || next_lat > desc_at)) {
-        CutThrough(desc_start_);
-        AppendUpTo(desc_end_, desc, true);
-      }
-      out.Put(Utf8ToAnsiText{name}, kLineEnd, Utf8ToAnsiText{coord_line}, kLineEnd);
-      if (!desc.empty()) out.Put(Utf8ToAnsiText{desc}, kLineEnd);
-      out.Write(kLineEnd);
-    }
+  // Scans the next bytes of the text.
+  void Feed(const char* p, const char* const end);
+  // Ends the text: the open point ends, an unfinished tag gives nothing. Gives the
+  // number of points skipped.
+  std::size_t Finish() {
+    EndPoint();
+    return skipped_;
   }
 
  private:
-  // Moves the cursor past the next occurrence of the mark; false when there is none.
-  bool CutThrough(MarkFinder& mark) {
-    const Offset at = mark.Find(pos_);
-    if (at == kNone) return false;
-    pos_ = at + mark.size();
-    return true;
+  enum class State : unsigned char {
+    kText,
+    kMarkup,       // after "<"
+    kBang,         // after "<!"
+    kComment,      // after "<!--"
+    kCdata,        // after "<![CDATA["
+    kDeclaration,  // after "<!" and no comment or CDATA section
+    kInstruction,  // after "<?"
+    kTagName,
+    kEndTagName,    // after "</"
+    kEndTag,        // after the end tag's name
+    kAttributes,    // in a start tag, between attributes
+    kAttributeName,
+    kAfterAttributeName,
+    kBeforeValue,  // after "="
+    kValue,        // inside the quotes
+  };
+
+  // Adds the bytes from `from` to `to` to the text being collected, if any.
+  void Keep(const char* from, const char* to) {
+    if (target_ != nullptr) target_->append(from, static_cast<std::size_t>(to - from));
   }
-  // Appends the text from the cursor to the next occurrence of the mark, each line end
-  // as one blank, and with `decode` its entities decoded; nothing without the mark.
-  void AppendUpTo(MarkFinder& mark, std::string& text, bool decode) {
-    const Offset at = mark.Find(pos_);
-    if (at == kNone) return;
-    const std::size_t start = text.size();
-    text_.Append(pos_, at, text);
-    const std::size_t size = text.size() - start;
-    if (std::memchr(text.data() + start, '\r', size) != nullptr ||
-        std::memchr(text.data() + start, '\n', size) != nullptr)
+  void ClassifyTag() {
+    element_ = tag_name_.Is(kWpt)     ? Element::kWpt
+               : tag_name_.Is(kRtept) ? Element::kRtept
+               : tag_name_.Is(kTrkpt) ? Element::kTrkpt
+               : tag_name_.Is(kName)  ? Element::kName
+               : tag_name_.Is(kDesc)  ? Element::kDesc
+                                      : Element::kOther;
+  }
+  // A point's tag: the point before it ends here. Should the tag not end, nothing
+  // comes after it that the point before could take.
+  void PointTagStarts() {
+    EndPoint();
+    lat_.clear();
+    lon_.clear();
+    has_lat_ = has_lon_ = false;
+  }
+  // Moves `p` past the ">" that follows two or more `closing` bytes in a row ("-->",
+  // "]]>"), counting them in `count_`; false when the bytes end before it.
+  bool PassClosing(const char*& p, const char* const end, char closing) {
+    for (; p < end; ++p) {
+      if (*p == closing) {
+        ++count_;
+      } else if (*p == '>' && count_ >= 2) {
+        ++p;
+        return true;
+      } else {
+        count_ = 0;
+      }
+    }
+    return false;
+  }
+  void StartTagEnds(bool empty_element);
+  void EndTagEnds();
+  void EndPoint();
+  // Ends the section of the collected text being read at its byte `cut` (the markup
+  // after it dropped): its line ends become blanks and, outside CDATA, its entities are
+  // decoded.
+  void EndSection(std::size_t cut) {
+    std::string& text = *target_;
+    text.resize(std::min(cut, text.size()));
+    if (section_at_ == 0) {
       LineEndsToBlanks(text);
-    if (decode) DecodeXmlText(text);
+      if (!cdata_section_) DecodeXmlText(text);
+    } else {
+      std::string section = text.substr(section_at_);
+      LineEndsToBlanks(section);
+      if (!cdata_section_) DecodeXmlText(section);
+      text.resize(section_at_);
+      text += section;
+    }
+    section_at_ = text.size();
   }
 
-  PieceText text_;
-  Offset pos_ = 0;
-  MarkFinder lat_, lon_, quote_, name_start_, name_end_, desc_start_, desc_end_;
+  LineWriter& out_;
+  State state_ = State::kText;
+  std::size_t skipped_ = 0;
+
+  // The tag being read.
+  PackedName tag_name_;  // without its prefix
+  Element element_ = Element::kOther;
+  bool slash_ = false;  // "/" the last byte between attributes: an empty element
+  PackedName attribute_;
+  std::string* value_ = nullptr;  // where the value in quotes goes, if anywhere
+  char quote_ = '"';
+  std::size_t count_ = 0;  // bytes of "[CDATA[" matched, "-" or "]" in a row
+  char declaration_quote_ = 0;
+  std::size_t declaration_depth_ = 0;
+  bool question_ = false;  // "?" the last byte of an instruction
+  // The open point; `lat_` and `lon_` are filled from the point's tag before it is
+  // open, once the point before it has ended.
+  bool open_ = false;
+  Element point_ = Element::kOther;
+  std::string lat_, lon_, name_, desc_;
+  bool has_lat_ = false, has_lon_ = false, name_seen_ = false, desc_seen_ = false;
+
+  // The name or desc element being collected (kOther: none) and its text (`name_` or
+  // `desc_`), that holds what is done up to `section_at_`, then the bytes of the section
+  // being read (CDATA or not), the markup in it included; `markup_at_` is where its
+  // last "<" stands.
+  Element collecting_ = Element::kOther;
+  std::string* target_ = nullptr;
+  std::size_t section_at_ = 0;
+  bool cdata_section_ = false;
+  std::size_t markup_at_ = 0;
 };
+
+void GpxScan::Feed(const char* p, const char* const end) {
+  State state = state_;
+  // The usual way through a tag falls from one case to the next without a new turn of
+  // the loop: text, "<", the tag's name, its attributes.
+  while (p < end) {
+    switch (state) {
+      case State::kText: {
+        const char* const lt = FindByte(p, end, '<');
+        Keep(p, lt ? lt : end);
+        if (lt == nullptr) {
+          p = end;
+          break;
+        }
+        if (target_ != nullptr) markup_at_ = target_->size();
+        p = lt + 1;
+        Keep(lt, p);
+        state = State::kMarkup;
+        if (p == end) break;
+      }
+        [[fallthrough]];
+      case State::kMarkup:
+        if (HasClass(*p, kStartsName)) {
+          state = State::kTagName;
+          tag_name_.Clear();
+        } else {
+          if (*p == '!') {
+            state = State::kBang;
+            count_ = 0;
+            declaration_quote_ = 0;
+            declaration_depth_ = 0;
+          } else if (*p == '?') {
+            state = State::kInstruction;
+            question_ = false;
+          } else if (*p == '/') {
+            state = State::kEndTagName;
+            tag_name_.Clear();
+          } else {
+            state = State::kText;  // a "<" of the text
+            break;
+          }
+          Keep(p, p + 1);
+          ++p;
+          break;
+        }
+        [[fallthrough]];
+      case State::kTagName:
+      case State::kEndTagName: {
+        const char* const from = p;
+        // The name without its prefix: what follows its last ":".
+        for (;;) {
+          p = tag_name_.Scan(p, end, kEndsTagName | kColon);
+          if (p == end || *p != ':') break;
+          tag_name_.Clear();
+          ++p;
+        }
+        Keep(from, p);
+        if (p == end) break;
+        ClassifyTag();
+        if (state == State::kEndTagName) {
+          state = State::kEndTag;
+          break;
+        }
+        state = State::kAttributes;
+        slash_ = false;
+        if (IsPoint(element_)) PointTagStarts();
+      }
+        [[fallthrough]];
+      case State::kAttributes: {
+        const char* const from = p;
+        for (; p < end; ++p) {
+          const char c = *p;
+          if (c == '>') {
+            ++p;
+            state = State::kText;
+            break;
+          }
+          if (c == '/') {
+            slash_ = true;
+          } else if (!HasClass(c, kBlank)) {
+            slash_ = false;
+            if (c != '"' && c != '\'') {  // a stray quote is passed over
+              state = State::kAttributeName;
+              attribute_.Clear();
+              break;
+            }
+          }
+        }
+        Keep(from, p);
+        if (state == State::kText) StartTagEnds(slash_);
+        if (state != State::kAttributeName || p == end) break;
+      }
+        [[fallthrough]];
+      case State::kAttributeName: {
+        // With a prefix, the name is no lat or lon.
+        const char* const from = p;
+        p = attribute_.Scan(p, end, kEndsAttribute);
+        Keep(from, p);
+        if (p == end) break;
+        state = State::kAfterAttributeName;
+      }
+        [[fallthrough]];
+      case State::kAfterAttributeName:
+      case State::kBeforeValue: {
+        const char* const from = p;
+        for (; p < end && HasClass(*p, kBlank); ++p) {
+        }
+        if (p < end) {
+          if (state == State::kAfterAttributeName && *p == '=') {
+            ++p;
+            state = State::kBeforeValue;
+            for (; p < end && HasClass(*p, kBlank); ++p) {
+            }
+          }
+          if (p < end) {
+            if (state == State::kBeforeValue && (*p == '"' || *p == '\'')) {
+              quote_ = *p++;
+              state = State::kValue;
+              // The first lat and lon of a point tag are taken.
+              value_ = nullptr;
+              if (IsPoint(element_)) {
+                if (attribute_.Is(kLat) && !has_lat_) {
+                  value_ = &lat_;
+                  has_lat_ = true;
+                } else if (attribute_.Is(kLon) && !has_lon_) {
+                  value_ = &lon_;
+                  has_lon_ = true;
+                }
+              }
+            } else {
+              state = State::kAttributes;  // an attribute without a value in quotes
+            }
+          }
+        }
+        Keep(from, p);
+        if (state != State::kValue || p == end) break;
+      }
+        [[fallthrough]];
+      case State::kValue: {
+        const char* const from = p;
+        const char* const quote = FindByte(p, end, quote_);
+        const char* const stop = quote ? quote : end;
+        if (value_ != nullptr) value_->append(p, static_cast<std::size_t>(stop - p));
+        p = quote ? quote + 1 : end;
+        Keep(from, p);
+        if (quote != nullptr) state = State::kAttributes;
+        break;
+      }
+      case State::kEndTag: {
+        const char* const from = p;
+        const char* const gt = FindByte(p, end, '>');
+        p = gt ? gt + 1 : end;
+        Keep(from, p);
+        if (gt != nullptr) {
+          state = State::kText;
+          EndTagEnds();
+        }
+        break;
+      }
+      case State::kBang:
+        // "<!-" goes on to a comment, "<![" to a CDATA section, anything else is a
+        // declaration, this byte included.
+        if (count_ == 0 && *p == '-') {
+          count_ = kCdataStart.size() + 1;
+        } else if (count_ == kCdataStart.size() + 1) {
+          if (*p != '-') {
+            state = State::kDeclaration;
+            break;
+          }
+          state = State::kComment;
+          count_ = 0;
+        } else if (count_ < kCdataStart.size() && *p == kCdataStart[count_]) {
+          if (++count_ == kCdataStart.size()) {
+            Keep(p, p + 1);
+            ++p;
+            state = State::kCdata;
+            count_ = 0;
+            if (target_ != nullptr) {
+              EndSection(markup_at_);
+              cdata_section_ = true;
+            }
+            break;
+          }
+        } else {
+          // The "[" of "<![" taken so far opens a bracket of the declaration.
+          state = State::kDeclaration;
+          if (count_ > 0 && count_ < kCdataStart.size()) declaration_depth_ = 1;
+          break;
+        }
+        Keep(p, p + 1);
+        ++p;
+        break;
+      case State::kComment: {
+        const char* const from = p;
+        if (PassClosing(p, end, '-')) state = State::kText;
+        Keep(from, p);
+        break;
+      }
+      case State::kCdata: {
+        const char* const from = p;
+        if (PassClosing(p, end, ']')) state = State::kText;
+        Keep(from, p);
+        if (state == State::kText && target_ != nullptr) {
+          EndSection(target_->size() - std::min<std::size_t>(3, target_->size()));  // "]]>"
+          cdata_section_ = false;
+        }
+        break;
+      }
+      case State::kDeclaration: {
+        const char* const from = p;
+        for (; p < end; ++p) {
+          const char c = *p;
+          if (declaration_quote_ != 0) {
+            if (c == declaration_quote_) declaration_quote_ = 0;
+          } else if (c == '"' || c == '\'') {
+            declaration_quote_ = c;
+          } else if (c == '[') {
+            ++declaration_depth_;
+          } else if (c == ']') {
+            if (declaration_depth_ > 0) --declaration_depth_;
+          } else if (c == '>' && declaration_depth_ == 0) {
+            ++p;
+            state = State::kText;
+            break;
+          }
+        }
+        Keep(from, p);
+        break;
+      }
+      case State::kInstruction: {
+        const char* const from = p;
+        for (; p < end; ++p) {
+          if (*p == '>' && question_) {
+            ++p;
+            state = State::kText;
+            break;
+          }
+          question_ = *p == '?';
+        }
+        Keep(from, p);
+        break;
+      }
+    }
+  }
+  state_ = state;
+}
+
+void GpxScan::StartTagEnds(bool empty_element) {
+  if (IsPoint(element_)) {
+    open_ = true;
+    point_ = element_;
+    name_.clear();
+    desc_.clear();
+    name_seen_ = desc_seen_ = false;
+    // "<wpt .../>" has no name inside.
+    if (empty_element) EndPoint();
+    return;
+  }
+  // Inside a name or description, a tag is part of the text.
+  if (!open_ || target_ != nullptr) return;
+  bool* const seen = element_ == Element::kName ? &name_seen_ : element_ == Element::kDesc ? &desc_seen_ : nullptr;
+  if (seen == nullptr || *seen) return;
+  *seen = true;
+  if (empty_element) return;
+  collecting_ = element_;
+  target_ = element_ == Element::kName ? &name_ : &desc_;
+  target_->clear();
+  section_at_ = 0;
+  cdata_section_ = false;
+}
+
+void GpxScan::EndTagEnds() {
+  if (target_ != nullptr && element_ == collecting_) {
+    EndSection(markup_at_);
+    target_ = nullptr;
+    collecting_ = Element::kOther;
+  } else if (open_ && element_ == point_) {
+    EndPoint();
+  }
+}
+
+// Writes the open point, or counts it as skipped when it lacks a coordinate or a name.
+// A name or description still being collected did not end before the point: it is
+// empty.
+void GpxScan::EndPoint() {
+  if (!open_) return;
+  open_ = false;
+  if (target_ != nullptr) target_->clear();
+  target_ = nullptr;
+  collecting_ = Element::kOther;
+  if (!has_lat_ || !has_lon_ || IsBlankText(name_)) {
+    ++skipped_;
+    return;
+  }
+  LineEndsToBlanks(lat_);
+  LineEndsToBlanks(lon_);
+  out_.Put(Utf8ToAnsiText{name_}, kLineEnd, Utf8ToAnsiText{lat_}, " ", Utf8ToAnsiText{lon_}, kLineEnd);
+  if (!desc_.empty()) out_.Put(Utf8ToAnsiText{desc_}, kLineEnd);
+  out_.Write(kLineEnd);
+}
 
 // Appends the UTF-8 form of `code`.
 std::size_t PutUtf8(char32_t code, char* to) {
@@ -331,8 +644,24 @@ void DecodeXmlText(std::string& text) {
   text.resize(to);
 }
 
-void ScanGpx(LineReader& in, LineWriter& out, std::size_t piece_size) { GpxScan(in, piece_size).Run(out); }
+std::size_t ScanGpx(LineReader& in, LineWriter& out, std::size_t piece_size) {
+  piece_size = std::max<std::size_t>(piece_size, 1);
+  const auto piece = std::make_unique_for_overwrite<char[]>(piece_size);
+  GpxScan scan(out);
+  for (std::uint64_t offset = 0;;) {
+    const std::size_t size = in.ReadAt(offset, piece.get(), piece_size);
+    if (size == 0) break;
+    const void* const end_of_text = std::memchr(piece.get(), kEndOfText, size);
+    scan.Feed(piece.get(), end_of_text ? static_cast<const char*>(end_of_text) : piece.get() + size);
+    if (end_of_text != nullptr) break;
+    offset += size;
+  }
+  return scan.Finish();
+}
 
-void cvNavitelGpxToTxt(LineReader& in, LineWriter& out) { ScanGpx(in, out, kPieceSize); }
+void cvNavitelGpxToTxt(LineReader& in, LineWriter& out, UserChannel& channel) {
+  if (const std::size_t skipped = ScanGpx(in, out, kPieceSize); skipped > 0)
+    channel.ReportLine("points without a name or coordinates, skipped: " + std::to_string(skipped));
+}
 
 }  // namespace vexil

@@ -1,29 +1,36 @@
-// convert/gpx.h: Navitel Navigator GPX export (UTF-8), scanned for its waypoints by
-// fixed marks, not parsed as XML. The file is one text (up to a byte 0x1A) in which
-// each line end (CR LF, CR or LF) counts as one blank: every `lat="` starts a point
-// whose latitude runs to the next quote, then `lon="` to the next quote, the name
-// between "<name>" and "</name>", and the description between "<desc>" and "</desc>"
-// when it comes before the next point. A `lat="` or `lon="` right after a letter,
-// digit, "_", "-", "." or ":" ends a longer attribute name (`minlat="`) and is no
-// mark. Names and descriptions get the five entities and the character references
-// decoded, then every text is converted to ANSI. The scan reads the file in pieces, so
-// memory grows with the longest text taken, not with the file.
+// convert/gpx.h: Navitel Navigator GPX export (UTF-8), read as XML elements by a
+// tolerant scan, not a strict parser. The file is one text (up to a byte 0x1A) in
+// which each line end (CR LF, CR or LF) counts as one blank. A point is the start tag
+// of a `wpt`, `rtept` or `trkpt` element, with or without a prefix (`gpx:wpt`); its
+// latitude and longitude are the tag's `lat` and `lon` attributes, in either order and
+// either quote, copied as they stand. Its name and description are the texts of the
+// first `name` and `desc` elements (any prefix and attributes) that start after its
+// tag and end before the point ends: at its own end tag, at the next point's tag or at
+// the end of the text ("<wpt .../>" has neither). CDATA text stands as it is, outside it
+// entities and character references are decoded, and markup inside a text stays. Tags,
+// texts, comments and CDATA sections outside a point tag give no point. A point without
+// both coordinates or with a blank name is skipped and counted. Every text is converted
+// to ANSI. The file is read in pieces, so memory grows with the longest text a point
+// holds, not with the file.
 #pragma once
 
 #include <cstddef>
 #include <string>
 
+#include "convert/convert_file.h"
 #include "convert/text_file.h"
 
 namespace vexil {
 
 /// Operation 15: reads the GPX export from `in`, writes the point list to `out`: for
-/// each point its name, "LAT LON", the description when not empty, an empty line.
-void cvNavitelGpxToTxt(LineReader& in, LineWriter& out);
+/// each point its name, "LAT LON", the description when not empty, an empty line. When
+/// points were skipped, ends with the report line
+/// "points without a name or coordinates, skipped: N" on `channel`.
+void cvNavitelGpxToTxt(LineReader& in, LineWriter& out, UserChannel& channel);
 
 /// Operation 15 reading `in` in pieces of `piece_size` bytes (at least 1), for tests of
-/// marks and texts that straddle pieces.
-void ScanGpx(LineReader& in, LineWriter& out, std::size_t piece_size);
+/// marks and texts that straddle pieces; gives the number of points skipped.
+std::size_t ScanGpx(LineReader& in, LineWriter& out, std::size_t piece_size);
 
 /// Decodes in `text` (UTF-8) `&amp;` `&lt;` `&gt;` `&quot;` `&apos;` and the character
 /// references `&#N;` `&#xH;` of 1 to 0x10FFFF but surrogates, in one pass (`&amp;lt;`

@@ -14,15 +14,6 @@
 namespace vexil::test {
 namespace {
 
-// 100,000 latitude marks without a closing quote: each takes the text up to the quote
-// of the next mark, "lat=", as its latitude; the last finds no quote. Nothing else of a
-// point is on the line, so the names and longitudes are empty.
-std::string GpxMarksOutput() {
-  std::string out;
-  for (std::size_t i = 1; i < kGpxMarks; ++i) out += "\r\nlat= \r\n\r\n";
-  return out + "\r\n \r\n\r\n";
-}
-
 // The 100 MB line as a name line with the coordinate line `coords` after it: the name
 // is trimmed, loses its commas, and its runs of blanks become one; the blank of the last
 // comma stays.
@@ -93,13 +84,23 @@ const BadInputCase kBadInputCases[] = {
     {"LineOf100MBBeforeACoordinateLine",
      [](const TempDir& dir) { Write(dir, "pts.txt", LongLine() + "\r\n46.1 7.6"); },
      "pts.txt", "3", 0, "", "pts_nav.wpt", LongLineOutput},
-    {"GpxWith100000LatitudeMarksAndNoClosingQuote",
+    // A point tag of 100,000 latitude marks that never ends: an unfinished tag gives
+    // nothing.
+    {"GpxTagOf100000LatitudeMarksWithoutEnd",
      [](const TempDir& dir) {
-       std::string line;
+       std::string line = "<wpt ";
        for (std::size_t i = 0; i < kGpxMarks; ++i) line += "lat=\"";
        Write(dir, "x.gpx", line);
      },
-     "x.gpx", "15", 0, "", "x_nav.txt", GpxMarksOutput},
+     "x.gpx", "15", 0, "", "x_nav.txt", Bytes("")},
+    // 100,000 points without a name: each is skipped, and one report line counts them.
+    {"Gpx100000NamelessPoints",
+     [](const TempDir& dir) {
+       std::string line;
+       for (std::size_t i = 0; i < kGpxMarks; ++i) line += "<wpt lat=\"1\" lon=\"2\"><name> </name>";
+       Write(dir, "x.gpx", line);
+     },
+     "x.gpx", "15", 0, "points without a name or coordinates, skipped: 100000\r\n", "x_nav.txt", Bytes("")},
     {"NameOf10000Bytes", Input("pts.txt", kLongName + "\r\n46.1 7.6\r\nc\r\n"), "pts.txt", "5", 0, "",
      "pts_lk8.wpt", [] {
        std::string line = "W ";

@@ -1,5 +1,5 @@
 // A real reader of the Navitel waypoint file: GPSBabel reads operation 3's output of both
-// programs back.
+// programs back, also of a list that operation 15 made from a GPX file GPSBabel wrote.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -35,6 +35,12 @@ std::vector<std::string> CsvFields(const std::string& line) {
 }
 
 struct Point { std::string name, lat, lon, description; };
+
+// Each `search` in `text` replaced by `replacement` (which may hold it).
+void ReplaceEach(std::string& text, std::string_view search, std::string_view replacement) {
+  for (std::size_t at = text.find(search); at != std::string::npos; at = text.find(search, at + replacement.size()))
+    text.replace(at, search.size(), replacement);
+}
 
 // GPSBabel, found on PATH. Without it the tests fail rather than skip: a run without the
 // reader must not pass.
@@ -110,6 +116,61 @@ TEST_F(GpsBabelReadBack, ReadsBothProgramsFilesOfTheExample) {
       {"Ridge north <N NW>", "46.123456", "7.654321", "Takeoff west  landing by the river"},
       {"Niesen <S SW>", "46.645", "7.651", cable_car},
       {"Посадочная площадка Кирн", "46.6212", "7.6601", "Посадочная площадка Кирн"},
+  });
+}
+
+// A GPX file as GPSBabel writes it, altered as other writers differ: the longitude
+// before the latitude, the names in CDATA sections, two points without a name, and a
+// track with a name of its own and nameless track points. Operation 15 and then
+// operation 3 give a Navitel file in which GPSBabel finds every named point under its
+// own name and at its own position.
+TEST_F(GpsBabelReadBack, ReadsTheNamedPointsOfAnAlteredGpsBabelGpx) {
+  test::TempDir dir;
+  test::WriteFile(dir.File("pts.csv"), "Name,Latitude,Longitude,Description\r\n"
+                                       "\"Гора Чегет\",43.2420,42.5130,Старт\r\n"
+                                       "Ridge west,-33.5,-70.25,Takeoff\r\n"
+                                       "Kirn & Co,46.6212,7.6601,Landing field\r\n"
+                                       "Niesen,46.645,7.651,Cable car\r\n"
+                                       "Equator,0,-0.000001,c\r\n");
+  const auto written = test::RunCommand("gpsbabel -i unicsv -f " + test::ShellQuote(dir.File("pts.csv")) +
+                                        " -o gpx,gpxver=1.1 -F " + test::ShellQuote(dir.File("pts.gpx")));
+  ASSERT_EQ(written.exit_code, 0) << written.output;
+  std::string gpx = test::ReadFile(dir.File("pts.gpx"));
+  ASSERT_NE(gpx.find("<name>Kirn &amp; Co</name>"), std::string::npos) << gpx;
+  // <wpt lat="A" lon="B"> becomes <wpt lon="B" lat="A">
+  for (std::size_t at = gpx.find("<wpt lat=\""); at != std::string::npos; at = gpx.find("<wpt lat=\"", at + 1)) {
+    const std::size_t lat = at + 10, lat_end = gpx.find('"', lat), lon = lat_end + 7, lon_end = gpx.find('"', lon);
+    ASSERT_EQ(gpx.compare(lat_end, 7, "\" lon=\""), 0) << gpx.substr(at, 80);
+    gpx.replace(at, lon_end + 1 - at, "<wpt lon=\"" + gpx.substr(lon, lon_end - lon) + "\" lat=\"" +
+                                          gpx.substr(lat, lat_end - lat) + "\"");
+  }
+  ReplaceEach(gpx, "<name>Ridge west</name>", "");
+  ReplaceEach(gpx, "<name>Niesen</name>", "");
+  ReplaceEach(gpx, "<name>Kirn &amp; Co</name>", "<name>Kirn & Co</name>");
+  ReplaceEach(gpx, "<name>", "<name><![CDATA[");
+  ReplaceEach(gpx, "</name>", "]]></name>");
+  const std::size_t end = gpx.find("</gpx>");
+  ASSERT_NE(end, std::string::npos) << gpx;
+  gpx.insert(end, "  <trk>\n    <name>Flight</name>\n    <trkseg>\n"
+                  "      <trkpt lat=\"45.1\" lon=\"6.1\">\n        <ele>1000</ele>\n      </trkpt>\n"
+                  "      <trkpt lat=\"45.2\" lon=\"6.2\"/>\n    </trkseg>\n  </trk>\n");
+  // every point altered: five with the longitude first, three names in CDATA
+  std::size_t longitude_first = 0;
+  for (std::size_t at = gpx.find("<wpt lon="); at != std::string::npos; at = gpx.find("<wpt lon=", at + 1))
+    ++longitude_first;
+  EXPECT_EQ(longitude_first, 5u) << gpx;
+  EXPECT_NE(gpx.find("<name><![CDATA[Kirn & Co]]></name>"), std::string::npos) << gpx;
+  EXPECT_EQ(gpx.find("<name>Niesen"), std::string::npos) << gpx;
+  test::WriteFile(dir.File("pts.gpx"), gpx);
+
+  const auto op15 = test::RunDriver("15 " + test::ShellQuote(dir.File("pts.gpx")));
+  EXPECT_EQ(op15.exit_code, 0);
+  EXPECT_EQ(op15.output, "points without a name or coordinates, skipped: 4\r\n");
+  ASSERT_EQ(test::RunDriver("3 " + test::ShellQuote(dir.File("pts_nav.txt"))).exit_code, 0);
+  ExpectReadBack(dir.File("pts_nav_nav.wpt"), {
+      {"Гора Чегет", "43.2420", "42.5130", "Старт"},
+      {"Kirn & Co", "46.6212", "7.6601", "Landing field"},
+      {"Equator", "0", "-0.000001", "c"},
   });
 }
 

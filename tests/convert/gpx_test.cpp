@@ -1,4 +1,4 @@
-// Operation 15: the GPX export scanned by its fixed marks.
+// Operation 15: the GPX export read as XML elements.
 #include "convert/gpx.h"
 
 #include <gtest/gtest.h>
@@ -14,27 +14,38 @@
 namespace vexil {
 namespace {
 
-std::string RunScan(std::string_view input, std::size_t piece_size) {
-  LineReader in(input, LineEnds::kCrOnly);
-  std::string output;
-  LineWriter out(&output);
-  ScanGpx(in, out, piece_size);
-  return output;
+// What operation 15 wrote and what it told the channel.
+struct Op15Result {
+  std::string output, channel;
+};
+
+// Operation 15's output and report; reading the input in pieces of a few bytes gives
+// the same list and count, so tags, marks, line ends and entities that straddle two
+// pieces are found.
+Op15Result RunOp15(std::string_view input) {
+  Op15Result result;
+  {
+    LineReader in(input, LineEnds::kCrOnly);
+    LineWriter out(&result.output);
+    test::RecordingChannel channel;
+    cvNavitelGpxToTxt(in, out, channel);
+    result.channel = channel.text;
+  }
+  for (const std::size_t piece_size : {1, 2, 3, 4, 5, 6, 7, 8, 13}) {
+    LineReader in(input, LineEnds::kCrOnly);
+    std::string output;
+    LineWriter out(&output);
+    const std::size_t skipped = ScanGpx(in, out, piece_size);
+    EXPECT_EQ(output, result.output) << "pieces of " << piece_size << " bytes";
+    EXPECT_EQ(skipped == 0 ? "" : "report: points without a name or coordinates, skipped: " + std::to_string(skipped) + "\n",
+              result.channel)
+        << "pieces of " << piece_size << " bytes";
+  }
+  return result;
 }
 
-// Operation 15's output; reading the input in pieces of a few bytes gives the same, so
-// marks, line ends and entities that straddle two pieces are found.
-std::string RunOp15(std::string_view input) {
-  LineReader in(input, LineEnds::kCrOnly);
-  std::string output;
-  LineWriter out(&output);
-  cvNavitelGpxToTxt(in, out);
-  for (const std::size_t piece_size : {1, 2, 3, 4, 5, 6, 7, 8, 13})
-    EXPECT_EQ(RunScan(input, piece_size), output) << "pieces of " << piece_size << " bytes";
-  return output;
-}
-
-struct GpxCase { std::string_view name, input, text; };
+// `skipped`: the count of the report line, none when 0.
+struct GpxCase { std::string_view name, input, text; int skipped = 0; };
 const GpxCase kGpxCases[] = {
     {"TwoPointsOnOneLine",
      "<wpt lat=\"55.751\" lon=\"37.617\"><name>Moscow</name><desc>Center</desc></wpt>"
@@ -43,19 +54,22 @@ const GpxCase kGpxCases[] = {
     {"DescriptionOnlyOnTheSecondPoint",
      "<wpt lat=\"1\" lon=\"2\"><name>A</name></wpt><wpt lat=\"3\" lon=\"4\"><name>B</name><desc>b</desc></wpt>",
      "A\r\n1 2\r\n\r\nB\r\n3 4\r\nb\r\n\r\n"},
-    // the file is one text: a name and description on the lines after the mark count
+    // the file is one text: a name and description on the lines after the tag count
     {"PointSplitOverLines",
      "<wpt lat=\"1\" lon=\"2\">\r\n<name>A</name>\r\n<desc>a</desc>\r\n</wpt>\r\n",
      "A\r\n1 2\r\na\r\n\r\n"},
-    {"LatitudeWithoutClosingQuote", "<wpt lat=\"55.1 lon=\"37.2\"><name>N</name></wpt>",
-     "N\r\n55.1 lon= 37.2\r\n\r\n"},
-    {"NoNameStartTakesTheNextPoint",
+    // the latitude runs to the next quote; "37.2" is then no lon attribute
+    {"LatitudeWithoutClosingQuoteSkipsThePoint", "<wpt lat=\"55.1 lon=\"37.2\"><name>N</name></wpt>", "", 1},
+    {"NamelessPointBeforeANamedOne",
      "<wpt lat=\"1\" lon=\"2\"></wpt><wpt lat=\"3\" lon=\"4\"><name>B</name><desc>b</desc></wpt>",
-     "B\r\n1 2\r\nb\r\n\r\n"},
-    {"LongitudeFirstTakesTheNextPoint",
+     "B\r\n3 4\r\nb\r\n\r\n", 1},
+    {"LongitudeFirst",
      "<wpt lon=\"2\" lat=\"1\"><name>A</name></wpt><wpt lat=\"3\" lon=\"4\"><name>B</name></wpt>",
-     "B\r\n1 4\r\n\r\n"},
-    // minlat=" and the like end longer attribute names: no marks
+     "A\r\n1 2\r\n\r\nB\r\n3 4\r\n\r\n"},
+    {"SingleQuotesAndBlanksAroundTheEqualsSign",
+     "<wpt lat = '46.5'\r\n lon=\t\"7.25\" ><name>Q</name></wpt><rtept lon ='-1\"x' lat= \"-2'y\"><name>R</name></rtept>",
+     "Q\r\n46.5 7.25\r\n\r\nR\r\n-2'y -1\"x\r\n\r\n"},
+    // neither minlat=" nor any lat of another element is a coordinate
     {"Bounds", "<metadata>\r\n<bounds minlat=\"55.1\" minlon=\"37.1\" maxlat=\"56.2\" maxlon=\"38.2\"/>\r\n</metadata>\r\n",
      ""},
     {"BoundsOnTheLineOfThePoints",
@@ -66,13 +80,36 @@ const GpxCase kGpxCases[] = {
      "<p xlat=\"1\" Zlat=\"1\" 9lat=\"1\" _lat=\"1\" -lat=\"1\" .lat=\"1\" geo:lat=\"1\"/>"
      "<wpt lat=\"5\" xlon=\"0\" a.lon=\"0\" lon=\"6\"><name>A</name></wpt>",
      "A\r\n5 6\r\n\r\n"},
-    // a blank, tab, line end, quote, "<" or a byte of 0x80 and more before the mark
-    {"MarkAfterOtherBytesCounts",
-     "lat=\"1\"\tlon=\"2\"\nlat=\"3\"\rlon=\"4\"\"lat=\"5\"<lon=\"6\"\xD0\xAFlat=\"7\"/lon=\"8\"",
-     "\r\n1 2\r\n\r\n\r\n3 4\r\n\r\n\r\n5 6\r\n\r\n\r\n7 8\r\n\r\n"},
-    {"EntitiesDecodedCdataStays",
-     "<wpt lat=\"1\" lon=\"2\"><name>A &amp; B</name><desc><![CDATA[x<y]]></desc></wpt>",
-     "A & B\r\n1 2\r\n<![CDATA[x<y]]>\r\n\r\n"},
+    {"ExtensionElementsWithLatAndLon",
+     "<extensions><my:pos lat=\"1\" lon=\"2\"><name>X</name></my:pos></extensions>"
+     "<wpt lat=\"3\" lon=\"4\"><name>A</name><extensions><nav:point lat=\"9\" lon=\"9\"/><wptx lat=\"8\" lon=\"8\"/>"
+     "</extensions></wpt><wpt geo:lat=\"5\" geo:lon=\"6\"><name>B</name></wpt>",
+     "A\r\n3 4\r\n\r\n", 1},
+    // marks in the text, not in a tag, give nothing
+    {"MarksInTheTextGiveNoPoint",
+     "lat=\"1\"\tlon=\"2\"\nlat=\"3\"\rlon=\"4\"\"lat=\"5\"<lon=\"6\"\xD0\xAFlat=\"7\"/lon=\"8\"", ""},
+    {"MarksInsideADescription",
+     "<wpt lat=\"1\" lon=\"2\"><name>A</name><desc>see lat=\"5\" lon=\"6\" &lt;wpt lat=\"7\"&gt;</desc></wpt>",
+     "A\r\n1 2\r\nsee lat=\"5\" lon=\"6\" <wpt lat=\"7\">\r\n\r\n"},
+    {"PointsInsideCommentsCdataAndDeclarations",
+     "<?xml version=\"1.0\"?><!DOCTYPE gpx [<!ENTITY w \"<wpt lat='1' lon='2'>\">]>"
+     "<!-- <wpt lat=\"1\" lon=\"2\"><name>Old</name></wpt> -- > --->"
+     "<![CDATA[<wpt lat=\"1\" lon=\"2\"><name>C</name></wpt>]]><?pi <wpt lat=\"1\" lon=\"2\"> ?>"
+     "<wpt lat=\"3\" lon=\"4\"><name>New</name></wpt>",
+     "New\r\n3 4\r\n\r\n"},
+    {"GreaterThanSignInAnAttributeValue",
+     "<wpt note=\"a>b\" lat=\"1\" lon='>2'><name>A</name><link href=\"x>\"/><desc>d</desc></wpt>",
+     "A\r\n1 >2\r\nd\r\n\r\n"},
+    {"EntitiesDecodedCdataAsItStands",
+     "<wpt lat=\"1\" lon=\"2\"><name>A &amp; B</name><desc><![CDATA[x<y &amp;]]></desc></wpt>",
+     "A & B\r\n1 2\r\nx<y &amp;\r\n\r\n"},
+    {"CdataNames",
+     "<wpt lat=\"1\" lon=\"2\"><name><![CDATA[Rock & Hall]]></name></wpt>"
+     "<wpt lat=\"3\" lon=\"4\"><name>a&amp;<![CDATA[&amp;</name>]]]>&lt;<![CDATA[]]>z</name></wpt>",
+     "Rock & Hall\r\n1 2\r\n\r\na&&amp;</name>]<z\r\n3 4\r\n\r\n"},
+    {"MarkupInsideATextStays",
+     "<wpt lat=\"1\" lon=\"2\"><name>Rock <b>&amp;</b> <!-- </name> --> Hall</name><desc><desc>d</desc>x</desc></wpt>",
+     "Rock <b>&</b> <!-- </name> --> Hall\r\n1 2\r\n<desc>d\r\n\r\n"},
     {"EntitiesInOnePass",
      "<wpt lat=\"1\" lon=\"2\"><name>&lt;&gt;&quot;&apos;&amp;&amp;lt;&amp;#65;</name>"
      "<desc>&#65;&#x42;&#x43;&#067;&#x41F;&#1071;&#x20AC;</desc></wpt>",
@@ -89,14 +126,34 @@ const GpxCase kGpxCases[] = {
     {"EveryLineEndIsOneBlank",
      "<wpt lat=\"1\r\n\" lon=\"\n2\"><name>\r\n\r\nA\rB\n\nC\r\n</name><desc>\n</desc></wpt>",
      "  A B  C \r\n1   2\r\n \r\n\r\n"},
-    {"DescriptionBeforeTheNameIsNotTaken", "<wpt lat=\"1\" lon=\"2\"><desc>d</desc><name>A</name></wpt>",
-     "A\r\n1 2\r\n\r\n"},
-    {"SingleQuotesAndCapitalsAreNotFound", "<wpt lat='1' lon='2'><name>A</name></wpt>\r\n<wpt LAT=\"1\" LON=\"2\">",
-     ""},
+    {"DescriptionBeforeTheName", "<wpt lat=\"1\" lon=\"2\"><desc>d</desc><name>A</name><desc>e</desc></wpt>",
+     "A\r\n1 2\r\nd\r\n\r\n"},
+    // element names and attributes are case-sensitive
+    {"CapitalsAreNotFound",
+     "<WPT lat=\"1\" lon=\"2\"><name>U</name></WPT>\r\n<wpt LAT=\"1\" LON=\"2\"><NAME>L</NAME><name>l</name></wpt>", "",
+     1},
     {"BlanksStay", "<wpt lat=\" 1 \" lon=\"2 \"><name>  A b </name><desc> d </desc></wpt>",
      "  A b \r\n 1  2 \r\n d \r\n\r\n"},
     {"EmptyInput", "", ""},
-    {"NoLatitudeMark", "<gpx>\r\n<wpt>\r\n</gpx>\r\n", ""},
+    {"PointWithoutCoordinates", "<gpx>\r\n<wpt>\r\n<name>A</name></wpt></gpx>\r\n", "", 1},
+    // no point takes another's position or name
+    {"EachPointKeepsItsOwnParts",
+     "<wpt lat=\"1\"><name>A</name></wpt><wpt lon=\"2\"><name>B</name></wpt><wpt lat=\"3\" lon=\"4\"></wpt>"
+     "<name>C</name><wpt lat=\"5\" lon=\"6\"><name>D</name></wpt>",
+     "D\r\n5 6\r\n\r\n", 3},
+    {"EmptyAndBlankNames",
+     "<wpt lat=\"1\" lon=\"2\"><name/><name>Late</name></wpt><wpt lat=\"3\" lon=\"4\"><name> \t </name></wpt>"
+     "<wpt lat=\"5\" lon=\"6\"><name>\r\n</name></wpt><wpt lat=\"7\" lon=\"8\"><name></name><desc>d</desc></wpt>",
+     "", 4},
+    {"TracksAndRoutesWithTheirOwnNames",
+     "<trk><name>Track</name><trkseg><trkpt lat=\"1\" lon=\"2\"><ele>5</ele></trkpt><trkpt lat=\"3\" lon=\"4\"/>"
+     "</trkseg></trk><rte><name>Route</name><rtept lat=\"5\" lon=\"6\"><name>R1</name></rtept>"
+     "<rtept lat=\"7\" lon=\"8\"></rtept><desc>route</desc></rte><wpt lat=\"9\" lon=\"10\"><name>W</name></wpt>",
+     "R1\r\n5 6\r\n\r\nW\r\n9 10\r\n\r\n", 3},
+    {"NamespacePrefix",
+     "<gpx:gpx><gpx:wpt lat=\"1\" lon=\"2\"><gpx:name>P</gpx:name><gpx:desc>d</gpx:desc></gpx:wpt>"
+     "<a:b:trkpt lat=\"3\" lon=\"4\"><x:name>Q</x:name></a:b:trkpt></gpx:gpx>",
+     "P\r\n1 2\r\nd\r\n\r\nQ\r\n3 4\r\n\r\n"},
     {"LfOnlyLineEndsMakeOneLine",
      "<gpx>\n<wpt lat=\"1\" lon=\"2\">\n<name>A</name>\n</wpt>\n<wpt lat=\"3\" lon=\"4\">\n<name>B</name>\n"
      "<desc>b</desc>\n</wpt>\n</gpx>\n",
@@ -112,18 +169,33 @@ const GpxCase kGpxCases[] = {
      "<wpt lat=\"1\" lon=\"2\"><name>\xD0\xA5\xC3\xD1\x80</name><desc>ab\x80" "cd</desc></wpt>",
      "\xD5?\xF0\r\n1 2\r\nab?cd\r\n\r\n"},
     {"RoutePointsCount", "<rtept lat=\"1\" lon=\"2\"><name>R</name></rtept><trkpt lat=\"3\" lon=\"4\"/>",
-     "R\r\n1 2\r\n\r\n\r\n3 4\r\n\r\n"},
+     "R\r\n1 2\r\n\r\n", 1},
     {"EndOfTextByte", "<wpt lat=\"1\" lon=\"2\"><name>A</name></wpt>\x1A<wpt lat=\"3\" lon=\"4\">",
      "A\r\n1 2\r\n\r\n"},
-    // no longitude mark or name start left on the line: empty texts, the scan goes on
-    {"NoLongitudeMarkLeft", "<wpt lon=\"37.2\" lat=\"55.1234\"><name>X</name></wpt>", "X\r\n55.1234 \r\n\r\n"},
+    {"LongitudeFirstOnItsOwn", "<wpt lon=\"37.2\" lat=\"55.1234\"><name>X</name></wpt>", "X\r\n55.1234 37.2\r\n\r\n"},
     {"NameStartWithAttributes", "<wpt lat=\"1\" lon=\"2\"><name lang=\"ru\">X</name><desc lang=\"ru\">D</desc></wpt>",
-     "\r\n1 2\r\n\r\n"},
-    {"MarksWithoutEnds", "<wpt lat=\"1", "\r\n \r\n\r\n"},
-    {"NameWithoutEnd", "<wpt lat=\"1\" lon=\"2\"><name>A<desc>d</desc>", "\r\n1 2\r\nd\r\n\r\n"},
+     "X\r\n1 2\r\nD\r\n\r\n"},
+    // an unfinished tag at the end gives nothing; the point before it ends there
+    {"UnfinishedTagsAtTheEnd", "<wpt lat=\"1\" lon=\"2\"><name>A</name><wpt lat=\"1", "A\r\n1 2\r\n\r\n"},
+    {"UnfinishedCommentAtTheEnd", "<wpt lat=\"1\" lon=\"2\"><name>A</name><!-- <wpt lat=\"3\" lon=\"4\">",
+     "A\r\n1 2\r\n\r\n"},
+    {"MarksWithoutEnds", "<wpt lat=\"1", ""},
+    // a name must end before its point: at its own end tag, the next point or the end
+    {"NameWithoutEnd", "<wpt lat=\"1\" lon=\"2\"><name>A<desc>d</desc>", "", 1},
+    {"NameWithoutEndBeforeThePointsEnd",
+     "<wpt lat=\"1\" lon=\"2\"><name>A</wpt><wpt lat=\"3\" lon=\"4\"><name>B<rtept lat=\"5\" lon=\"6\">"
+     "<name>C</name><desc>c</desc></rtept>",
+     "C\r\n5 6\r\nc\r\n\r\n", 2},
+    {"DescriptionWithoutEnd", "<wpt lat=\"1\" lon=\"2\"><name>A</name><desc>d</wpt>", "A\r\n1 2\r\n\r\n"},
 };
 class GpxScanTest : public testing::TestWithParam<GpxCase> {};
-TEST_P(GpxScanTest, WritesThePointBlocks) { EXPECT_EQ(RunOp15(GetParam().input), GetParam().text); }
+TEST_P(GpxScanTest, WritesThePointBlocks) {
+  const Op15Result result = RunOp15(GetParam().input);
+  EXPECT_EQ(result.output, GetParam().text);
+  EXPECT_EQ(result.channel, GetParam().skipped == 0 ? ""
+                            : "report: points without a name or coordinates, skipped: " +
+                                  std::to_string(GetParam().skipped) + "\n");
+}
 INSTANTIATE_TEST_SUITE_P(Table, GpxScanTest, testing::ValuesIn(kGpxCases),
                          [](const testing::TestParamInfo<GpxCase>& info) { return std::string(info.param.name); });
 
@@ -172,7 +244,7 @@ TEST(NavitelGpxToTxt, TakesEveryPointOfALongLfOnlyLine) {
   std::string input = "<?xml version=\"1.0\"?>\n<gpx>\n", expected;
   AddPoints(0, 500, input, expected);
   input += "</gpx>\n";
-  EXPECT_TRUE(test::SameBytes(RunOp15(input), expected));
+  EXPECT_TRUE(test::SameBytes(RunOp15(input).output, expected));
 }
 
 TEST(NavitelGpxToTxt, ReadsLinesLongerThanTheReadBufferFromAFile) {
@@ -253,7 +325,7 @@ std::vector<LayoutCase> LayoutCases() {
   };
 }
 class GpxLayoutTest : public testing::TestWithParam<LayoutCase> {};
-TEST_P(GpxLayoutTest, GivesTheSameList) { EXPECT_TRUE(test::SameBytes(RunOp15(GetParam().gpx), kThreePoints)); }
+TEST_P(GpxLayoutTest, GivesTheSameList) { EXPECT_TRUE(test::SameBytes(RunOp15(GetParam().gpx).output, kThreePoints)); }
 INSTANTIATE_TEST_SUITE_P(Table, GpxLayoutTest, testing::ValuesIn(LayoutCases()),
                          [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
