@@ -30,6 +30,7 @@
 #include "convert/file_names.h"
 #include "convert/service_hosts.h"
 #include "gui/about_text.h"
+#include "gui/screen_centre.h"
 #include "gui/open_dialog.h"
 #include "gui/qt_translations.h"
 #include "gui/settings.h"
@@ -375,16 +376,7 @@ void TForm1::SetOuterHeight(int height) {
   resize(width(), height - frame_.top() - frame_.bottom());
 }
 
-std::optional<QMargins> TForm1::KnownFrame() const {
-  const QWindow* handle = windowHandle();
-  if (handle == nullptr) return QMargins();
-  // While a window manager is still building the frame, Qt may read margins from a frame
-  // smaller than the window: no frame is known then.
-  const QMargins frame = handle->frameMargins();
-  if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
-    return std::nullopt;
-  return frame;
-}
+std::optional<QMargins> TForm1::KnownFrame() const { return vexil::KnownFrame(*this); }
 
 QRect TForm1::DesignGeometry(const QMargins& frame) const {
   const int outer_width = Scaled(kDesignWidth) + frame.left() + frame.right();
