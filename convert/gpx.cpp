@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "convert/text_pieces.h"
+#include "textlib/byte_runs.h"
 
 namespace vexil {
 namespace {
@@ -88,11 +89,6 @@ std::uint64_t BytesEqual(std::uint64_t word, char c) {
   const std::uint64_t x = word ^ (static_cast<unsigned char>(c) * kOnes);
   return (x - kOnes) & ~x & kHighs;
 }
-std::uint64_t Word(const char* p) {
-  std::uint64_t word;
-  std::memcpy(&word, p, sizeof word);
-  return word;
-}
 
 // True when `text` holds a CR or an LF; looks at eight bytes at a time.
 bool HasLineEnd(std::string_view text) {
@@ -103,8 +99,8 @@ bool HasLineEnd(std::string_view text) {
     return line_end(word);
   }
   for (std::size_t i = 0; i + 8 < text.size(); i += 8)
-    if (line_end(Word(text.data() + i))) return true;
-  return line_end(Word(text.data() + text.size() - 8));
+    if (line_end(LoadWord(text.data() + i))) return true;
+  return line_end(LoadWord(text.data() + text.size() - 8));
 }
 
 // Each line end of `text` (CR LF, CR or LF) as one blank.
@@ -124,7 +120,7 @@ void LineEndsToBlanks(std::string& text) {
 // usually takes are looked at eight at a time, a longer run with memchr.
 const char* FindByte(const char* p, const char* const end, char c) {
   for (int words = 0; words < 4 && end - p >= 8; ++words, p += 8)
-    if (const std::uint64_t found = BytesEqual(Word(p), c)) return p + std::countr_zero(found) / 8;
+    if (const std::uint64_t found = BytesEqual(LoadWord(p), c)) return p + std::countr_zero(found) / 8;
   if (end - p >= 8) return static_cast<const char*>(std::memchr(p, c, static_cast<std::size_t>(end - p)));
   for (; p < end; ++p)
     if (*p == c) return p;

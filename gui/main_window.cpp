@@ -58,12 +58,6 @@ constexpr int kHeightMargin = 70;
 // The window's design width.
 constexpr int kDesignWidth = 746;
 
-// While the first show settles: how often the frame is read, and for how long after it
-// was first known (or, with no window manager's frame at all, after the show).
-constexpr int kSettleTickMs = 50;
-constexpr qint64 kSettleAfterFrameMs = 1500;
-constexpr qint64 kSettleWithoutFrameMs = 10000;
-
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The filter as Qt's name filters: the description with its pattern, "*.*" (every
@@ -182,8 +176,6 @@ TForm1::TForm1(WindowShell& shell, FormSetup setup, QWidget* parent)
     scale_ = screen != nullptr ? screen->logicalDotsPerInch() / 120.0 : 1.0;
   }
   if (!convert_) convert_ = ConvertFile;
-  settle_timer_.setInterval(kSettleTickMs);
-  connect(&settle_timer_, &QTimer::timeout, this, &TForm1::Settle);
   InstallQtTranslations();  // before the controls, so that the dialog is built in Russian
   BuildControls();
   SetTabOrder();
@@ -396,14 +388,11 @@ void TForm1::PlaceByDesign(const QMargins& frame) {
 
 void TForm1::FollowFrame() {
   const std::optional<QMargins> frame = KnownFrame();
+  settling_.Note(frame);
   if (!frame) return;  // read again at the next event or tick
-  if (settling_ && !frame->isNull() && !frame_known_) {
-    frame_known_ = true;
-    settle_clock_.start();
-  }
   if (*frame == frame_) return;
   // Still where the first show put it: size and place for the new frame.
-  if (settling_ && geometry() == asked_ && asked_ == DesignGeometry(frame_)) {
+  if (settling_.active() && geometry() == asked_ && asked_ == DesignGeometry(frame_)) {
     PlaceByDesign(*frame);
     return;
   }
@@ -415,14 +404,6 @@ void TForm1::FollowFrame() {
       std::abs(height() - (outer_height_ - frame_.top() - frame_.bottom())) <= 1;
   frame_ = *frame;
   if (rule_height) resize(width(), outer_height_ - frame_.top() - frame_.bottom());
-}
-
-void TForm1::Settle() {
-  FollowFrame();
-  if (settle_clock_.elapsed() >= (frame_known_ ? kSettleAfterFrameMs : kSettleWithoutFrameMs)) {
-    settling_ = false;
-    settle_timer_.stop();
-  }
 }
 
 HtmOptions TForm1::CurrentHtmOptions() const {
@@ -593,10 +574,8 @@ void TForm1::showEvent(QShowEvent* event) {
   shown_before_ = true;
   // Before the window is mapped: the design size and the centre, with the frame as far
   // as it is known (under a window manager, none yet).
-  settling_ = true;
-  settle_clock_.start();
+  settling_.Start();
   PlaceByDesign(KnownFrame().value_or(QMargins()));
-  settle_timer_.start();
 }
 
 bool TForm1::event(QEvent* event) {
@@ -608,7 +587,7 @@ bool TForm1::event(QEvent* event) {
       // manager makes on its own while it frames the window is undone.
       if (!event->spontaneous())
         asked_ = geometry();
-      else if (settling_ && geometry() != asked_)
+      else if (settling_.active() && geometry() != asked_)
         setGeometry(asked_);
       FollowFrame();
       break;

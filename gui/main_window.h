@@ -5,11 +5,9 @@
 // that tests can run the window offscreen and answer them.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QMargins>
 #include <QRect>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -18,6 +16,7 @@
 
 #include "convert/convert_file.h"
 #include "convert/htm_options.h"
+#include "gui/screen_centre.h"
 #include "gui/window_shell.h"
 
 class QCheckBox;
@@ -165,8 +164,6 @@ class TForm1 : public QWidget {
   // Follows a frame that comes or changes: at the first show the window is sized and
   // centred anew, later only the rule's outer height is kept.
   void FollowFrame();
-  // A tick while the first show settles; the settling ends a while after the frame came.
-  void Settle();
   // While the About text covers the client area, the controls under it are out of the
   // keyboard's reach: each is disabled, its own state kept, and given back when the
   // text is hidden.
@@ -185,11 +182,8 @@ class TForm1 : public QWidget {
   // The first show: while it settles (a while after the window manager's frame came),
   // the frame is read at every tick, and a move or size that the program did not ask for
   // is undone.
-  bool settling_ = false;
-  bool frame_known_ = false;
-  QTimer settle_timer_;
-  QElapsedTimer settle_clock_;  // since the show, then since the frame came
-  QRect asked_;                 // the client area the program asked for last
+  FrameSettling settling_{[this] { FollowFrame(); }};
+  QRect asked_;  // the client area the program asked for last
   bool memo_fills_client_ = false;
   bool shown_before_ = false;
   struct CoveredControl {

@@ -1,43 +1,37 @@
 // gui/screen_centre.cpp: centring a window on its screen.
 #include "gui/screen_centre.h"
 
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QObject>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <utility>
 
 namespace vexil {
 namespace {
 
-// How often the frame is read while the window settles, and for how long after the
-// frame came (or after the show, when no frame comes).
+// How often the frame is read while a window settles, and for how long after the frame
+// came (or after the show, when no frame comes).
 constexpr int kSettleTickMs = 50;
 constexpr qint64 kSettleAfterFrameMs = 1500;
 constexpr qint64 kSettleWithoutFrameMs = 10000;
 
-// The frame a window manager adds is known only some time after the window was mapped,
-// a message box fits itself to its text after it was shown, and a busy window manager
-// may place the window on its own meanwhile; events do not always tell. So after the
-// show the window is centred again at every event and on a short timer, whenever a known
-// frame puts it off centre, until a while after the frame came. A later move is the
-// user's and stays.
+// A message box fits itself to its text after it was shown, and its frame and a busy
+// window manager's own placing come later still: while the frame settles, the window is
+// centred again at every event and tick at which a known frame puts it off centre. A
+// later move is the user's and stays.
 class FrameWatcher : public QObject {
  public:
-  explicit FrameWatcher(QWidget& window) : QObject(&window), window_(window) {
-    timer_.setInterval(kSettleTickMs);
-    connect(&timer_, &QTimer::timeout, this, &FrameWatcher::Follow);
-  }
+  explicit FrameWatcher(QWidget& window) : QObject(&window), window_(window) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     switch (event->type()) {
       case QEvent::Show:
-        if (!timer_.isActive() && !settled_) {
-          clock_.start();
-          timer_.start();
+        if (!started_) {
+          started_ = true;
+          settling_.Start();
         }
         [[fallthrough]];
       case QEvent::Resize:
@@ -54,25 +48,15 @@ class FrameWatcher : public QObject {
 
  private:
   void Follow() {
-    if (settled_ || !clock_.isValid()) return;
+    if (!settling_.active()) return;
     const std::optional<QMargins> frame = KnownFrame(window_);
-    if (frame && !frame->isNull() && !frame_known_) {
-      frame_known_ = true;
-      clock_.start();
-    }
-    if (clock_.elapsed() >= (frame_known_ ? kSettleAfterFrameMs : kSettleWithoutFrameMs)) {
-      settled_ = true;
-      timer_.stop();
-      return;
-    }
+    settling_.Note(frame);
     if (frame && window_.isVisible()) CentreOnScreen(window_);
   }
 
   QWidget& window_;
-  QTimer timer_;
-  QElapsedTimer clock_;  // since the show, then since the frame came
-  bool frame_known_ = false;
-  bool settled_ = false;
+  FrameSettling settling_{[this] { Follow(); }};
+  bool started_ = false;
 };
 
 }  // namespace
@@ -94,6 +78,31 @@ void CentreOnScreen(QWidget& window) {
                          area.y() + (area.height() - frame.height()) / 2);
     // Moving a window to where it stands would only add events.
     if (frame.topLeft() != centred) window.move(centred);
+  }
+}
+
+FrameSettling::FrameSettling(std::function<void()> follow) : follow_(std::move(follow)) {
+  timer_.setInterval(kSettleTickMs);
+  QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
+    follow_();
+    if (clock_.elapsed() >= (frame_known_ ? kSettleAfterFrameMs : kSettleWithoutFrameMs)) {
+      active_ = false;
+      timer_.stop();
+    }
+  });
+}
+
+void FrameSettling::Start() {
+  active_ = true;
+  frame_known_ = false;
+  clock_.start();
+  timer_.start();
+}
+
+void FrameSettling::Note(const std::optional<QMargins>& frame) {
+  if (active_ && frame && !frame->isNull() && !frame_known_) {
+    frame_known_ = true;
+    clock_.start();
   }
 }
 

@@ -2,7 +2,10 @@
 // window manager adds the frame only after the window was shown.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMargins>
+#include <QTimer>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -13,6 +16,28 @@ namespace vexil {
 /// the window is mapped or without a window manager, nothing while the frame is still
 /// being built and Qt reads it from a frame smaller than the window.
 std::optional<QMargins> KnownFrame(const QWidget& window);
+
+/// The while after a window's first show in which its window manager builds the frame
+/// and may still size or place the window on its own; events do not always tell of it.
+/// While it lasts, a tick every 50 ms calls `follow`; it ends 1.5 s after the first
+/// frame was noted, or 10 s after the start when none comes.
+class FrameSettling {
+ public:
+  explicit FrameSettling(std::function<void()> follow);
+  /// Starts the while, at the first show.
+  void Start();
+  /// True while the frame settles.
+  bool active() const { return active_; }
+  /// Notes the frame read now (as KnownFrame gives it): the first real one sets the end.
+  void Note(const std::optional<QMargins>& frame);
+
+ private:
+  std::function<void()> follow_;
+  QTimer timer_;
+  QElapsedTimer clock_;  // since the start, then since the first frame
+  bool active_ = false;
+  bool frame_known_ = false;
+};
 
 /// Moves `window` so that its frame, as far as it is known, stands in the middle of its
 /// screen's available area.
