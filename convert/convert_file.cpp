@@ -1,12 +1,11 @@
 // convert/convert_file.cpp: the operation table, output names and the frame of a run.
 #include "convert/convert_file.h"
 
-#include <cstdio>
-
 #include "convert/file_names.h"
 #include "convert/geo.h"
 #include "convert/gpx.h"
 #include "convert/htm.h"
+#include "convert/htm_filters.h"
 #include "convert/lk8000.h"
 #include "convert/ozi.h"
 #include "convert/text_file.h"
@@ -15,17 +14,11 @@
 
 namespace vexil {
 
-void UserChannel::ReportLine(std::string_view bytes) {
-  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-  std::fputs("\r\n", stdout);
-  std::fflush(stdout);
-}
-
-std::string NoFileMessage() { return Utf8ToAnsi("Нет файла "); }
-
 namespace {
 
-// Rows in the window's run order. Operations 2 to 5 read the text point list.
+// Rows in the window's run order. Operations 2 to 5 read the text point list. With the
+// filter bar the page is known only at its end: it goes first to its FirstPassName,
+// and the second pass puts the filter words' buttons in.
 constexpr OperationRow kOperations[] = {
     {kXCTrackToTxt, "", ".txt", ".WPT", true,
      [](const OperationRun& run) { cvXCTrackToTxt(run.in, run.out); }},
@@ -38,7 +31,8 @@ constexpr OperationRow kOperations[] = {
     {kTxtToHtm, "", ".htm", ".TXT", true,
      [](const OperationRun& run) {
        cvTxtToHtm(run.in, run.out, run.source_file_name, run.options, run.filters);
-     }},
+     },
+     &HtmOptions::cFI, FilterSecondPass},
     {kTxtToLK8000, "_lk8", ".wpt", ".TXT", true,
      [](const OperationRun& run) { cvTxtToLK8000(run.in, run.out, run.channel); }},
 };
@@ -63,9 +57,10 @@ std::string OutputName(std::string_view source, int op) {
 
 void ConvertFile(int op, const std::string& source_file_name, const HtmOptions& options,
                  UserChannel& channel) {
-  const std::string htm_name = OutputName(source_file_name, op);
-  const bool filter_pass = op == kTxtToHtm && options.cFI;
-  const std::string out_name = filter_pass ? htm_name + "$" : htm_name;
+  const std::string final_name = OutputName(source_file_name, op);
+  const OperationRow& row = *FindOperation(op);
+  const bool two_passes = row.second_pass != nullptr && options.*row.second_pass_option;
+  const std::string out_name = two_passes ? FirstPassName(final_name) : final_name;
 
   // The GPX scan keeps an LF alone inside its line: a pretty-printed export is one text.
   std::unique_ptr<LineReader> in = LineReader::Open(
@@ -79,17 +74,18 @@ void ConvertFile(int op, const std::string& source_file_name, const HtmOptions& 
   // the output takes its name only from a run that ends without failure.
   std::unique_ptr<LineWriter> out = LineWriter::Create(out_name, in->identity());
   FilterNames filters;
-  FindOperation(op)->convert({*in, *out, channel, source_file_name, options, filters});
+  row.convert({*in, *out, channel, source_file_name, options, filters});
   const FileIdentity input = in->identity();
   in->Close();
   // The first pass's page is the run's own file up to the end of the second pass: held
   // before it takes its name, so that an interruption at any point removes it (an
   // earlier file of that name, which this run replaces and deletes, goes with it).
   RemovedIfInterrupted first_pass;
-  if (filter_pass) first_pass.Hold(out_name);
+  if (two_passes) first_pass.Hold(out_name);
   out->Close();
-  // With a list named "NAME.htm" the final page would be the list itself.
-  if (filter_pass) FilterSecondPass(htm_name, filters, channel, input);
+  // The second pass refuses the input too: with a list named "NAME.htm" the final page
+  // would be the list itself.
+  if (two_passes) row.second_pass(final_name, filters, channel, input);
 }
 
 }  // namespace vexil

@@ -7,11 +7,9 @@
 #include <string_view>
 
 #include "convert/htm_options.h"
-#include "convert/text_file.h"
+#include "convert/operation.h"
 
 namespace vexil {
-
-class FilterNames;
 
 /// The operation numbers of ConvertFile.
 enum Operation : int {
@@ -23,33 +21,8 @@ enum Operation : int {
   kNavitelGpxToTxt = 15,  ///< Navitel Navigator GPX export to the text point list
 };
 
-/// How the engine tells the user what it expects to happen: message boxes and the
-/// report lines of points whose coordinates cannot be read.
-class UserChannel {
- public:
-  virtual ~UserChannel() = default;
-  /// Shows a message box with `ansi_text` (Windows-1251).
-  virtual void ShowMessage(std::string_view ansi_text) = 0;
-  /// Writes one report line (bytes as they are) and CR LF to standard output.
-  virtual void ReportLine(std::string_view bytes);
-};
-
-/// The text of the message for an input that cannot be opened, before the path.
-std::string NoFileMessage();
-
-/// What one operation works on: the open input, the created output and the run's
-/// settings.
-struct OperationRun {
-  LineReader& in;
-  LineWriter& out;
-  UserChannel& channel;
-  const std::string& source_file_name;  ///< the input's path (UTF-8)
-  const HtmOptions& options;            ///< the page's options
-  FilterNames& filters;                 ///< the page's filter words, for the second pass
-};
-
-/// One operation: its number, its output name, where the window offers it and the
-/// engine's conversion.
+/// One operation: its number, its output name, where the window offers it, the
+/// engine's conversion and the second pass that finishes its output, if any.
 struct OperationRow {
   int number;
   std::string_view suffix;      ///< put before the output's extension ("_nav", "_lk8")
@@ -57,6 +30,10 @@ struct OperationRow {
   std::string_view enabled_by;  ///< the input extension, upper-cased, that enables it in the window
   bool in_console;              ///< the console program offers it too
   void (*convert)(const OperationRun& run);  ///< reads `run.in` to its end, writes `run.out`
+  /// The option under which `convert` writes the output under its FirstPassName and
+  /// `second_pass` makes the output of that; null for an output written at once.
+  bool HtmOptions::*second_pass_option = nullptr;
+  SecondPass second_pass = nullptr;  ///< finishes the output under `second_pass_option`
 };
 
 /// The six operations in the order the window runs them: 1, 15, 2, 3, 4, 5.

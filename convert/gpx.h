@@ -17,7 +17,7 @@
 #include <cstddef>
 #include <string>
 
-#include "convert/convert_file.h"
+#include "convert/operation.h"
 #include "convert/text_file.h"
 
 namespace vexil {

@@ -6,7 +6,6 @@
 #include "convert/filter_group.h"
 #include "convert/htm_line.h"
 #include "textlib/cp1251.h"
-#include "textlib/errors.h"
 #include "textlib/ud_lib.h"
 
 namespace vexil {
@@ -91,15 +90,6 @@ static_assert(std::size(kScriptBody) == 60);
 
 }  // namespace
 
-void FilterNames::Add(std::string_view word) {
-  std::string key(word);
-  if (known_.contains(key)) return;
-  if (words_.size() == kCapacity)
-    throw RangeError("more than " + std::to_string(kCapacity) + " filter words");
-  words_.push_back(key);
-  known_.insert(std::move(key));
-}
-
 void WriteStyleBlock(LineWriter& out) {
   for (std::string_view line : kStyle) out.WriteLine(line);
 }
@@ -166,7 +156,7 @@ std::string FilterButton(std::string_view word) {
 
 void FilterSecondPass(const std::string& htm_name, const FilterNames& filters, UserChannel& channel,
                       const FileIdentity& input) {
-  const std::string temporary = htm_name + "$";
+  const std::string temporary = FirstPassName(htm_name);
   // The page's lines may hold an LF of the title's file name: it stays inside its line.
   std::unique_ptr<LineReader> in = LineReader::Open(temporary, LineEnds::kCrOnly);
   if (!in) {

@@ -2,40 +2,23 @@
 // a style block, a filter bar with one button per distinct filter word of the name
 // lines ("<...>" groups), one division per point whose classes are its words, and a
 // page script that shows and hides the divisions. The buttons are known only at the
-// end, so the page is first written to "NAME.htm$" with a marker line in the bar, and
-// a second pass copies it to "NAME.htm" with the buttons in place of the marker.
+// end, so the page is first written to its FirstPassName ("NAME.htm$") with a marker
+// line in the bar, and a second pass copies it to "NAME.htm" with the buttons in place
+// of the marker.
 #pragma once
 
 #include <string>
 #include <string_view>
-#include <unordered_set>
-#include <vector>
 
-#include "convert/convert_file.h"
+#include "convert/filter_names.h"
 #include "convert/htm_line.h"
+#include "convert/operation.h"
 #include "convert/text_file.h"
 
 namespace vexil {
 
 /// The line of the filter bar that the second pass replaces by the word buttons.
 inline constexpr std::string_view kFilterMarker = "==--- filter-Selection ---==";
-
-/// The distinct filter words of one page (ANSI, as they stand in the name lines), in
-/// order of first appearance.
-class FilterNames {
- public:
-  /// The most words one page holds.
-  static constexpr std::size_t kCapacity = 500;
-  /// Stores `word` unless it is stored already (exact bytes); a distinct word beyond
-  /// kCapacity throws RangeError.
-  void Add(std::string_view word);
-  /// The stored words.
-  const std::vector<std::string>& words() const { return words_; }
-
- private:
-  std::vector<std::string> words_;
-  std::unordered_set<std::string> known_;
-};
 
 /// The nine lines from "<style>" to the empty line after "</style>".
 void WriteStyleBlock(LineWriter& out);
@@ -63,11 +46,12 @@ void WritePageScript(LineWriter& out, bool start_open);
 /// in its attribute and for the button's text.
 std::string FilterButton(std::string_view word);
 
-/// The second pass: copies `htm_name` + "$" to `htm_name` with every marker line
-/// replaced by the word buttons, then deletes the temporary file. A temporary file that
-/// cannot be opened is reported on `channel`; a page that cannot be created or written,
-/// or that would be the file `input` (the list the page was made of), throws IoError,
-/// keeps the earlier page and deletes the temporary file too.
+/// The second pass of operation 4 (a SecondPass): copies FirstPassName(htm_name) to
+/// `htm_name` with every marker line replaced by the word buttons, then deletes the
+/// temporary file. A temporary file that cannot be opened is reported on `channel`; a
+/// page that cannot be created or written, or that would be the file `input` (the list
+/// the page was made of), throws IoError, keeps the earlier page and deletes the
+/// temporary file too.
 void FilterSecondPass(const std::string& htm_name, const FilterNames& filters, UserChannel& channel,
                       const FileIdentity& input = {});
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "convert/convert_file.h"
 #include "convert/name_rule.h"
+#include "convert/operation.h"
 #include "convert/text_file.h"
 
 namespace vexil {

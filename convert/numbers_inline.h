@@ -1,7 +1,7 @@
 // convert/numbers_inline.h: the inline parts of numbers.h, kept inline so that a
 // pattern known where a number is written folds into the code: the plain-decimal scan,
 // the quick pattern writer, the one digit writer and their tables of powers and digits.
-// Included by numbers.h only.
+// Included at the end of numbers.h only, after the declarations it defines.
 #pragma once
 
 #include <cmath>
@@ -9,8 +9,6 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-
-#include "convert/numbers.h"
 
 namespace vexil {
 namespace detail {

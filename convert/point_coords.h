@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "convert/convert_file.h"
+#include "convert/operation.h"
 #include "convert/point_list.h"
 
 namespace vexil {

@@ -48,8 +48,9 @@ vexil::HtmOptions OptionsFrom(std::string_view input) {
 // copies it to "p.htm" with the buttons in place of the marker line.
 std::string SecondPass(const std::string& first_pass, const vexil::FilterNames& filters) {
   const std::string htm_name = vexil::fuzz::ScratchFolder() + "/p.htm";
+  const std::string temporary = vexil::FirstPassName(htm_name);
   {
-    std::unique_ptr<vexil::LineWriter> out = vexil::LineWriter::Create(htm_name + "$");
+    std::unique_ptr<vexil::LineWriter> out = vexil::LineWriter::Create(temporary);
     out->Write(first_pass);
     out->Close();
   }
@@ -59,7 +60,7 @@ std::string SecondPass(const std::string& first_pass, const vexil::FilterNames& 
   vexil::FilterSecondPass(htm_name, filters, channel);
   std::ifstream page(htm_name, std::ios::binary);
   if (!page) Fail("the second pass wrote no page");
-  if (std::filesystem::exists(htm_name + "$")) Fail("the second pass left its temporary file");
+  if (std::filesystem::exists(temporary)) Fail("the second pass left its temporary file");
   for (const auto& entry : std::filesystem::directory_iterator(vexil::fuzz::ScratchFolder()))
     if (entry.path() != htm_name) Fail("a writer left a temporary file");
   const std::string bytes((std::istreambuf_iterator<char>(page)), std::istreambuf_iterator<char>());
