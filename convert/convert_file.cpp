@@ -1,6 +1,8 @@
 // convert/convert_file.cpp: the operation table, output names and the frame of a run.
 #include "convert/convert_file.h"
 
+#include <algorithm>
+
 #include "convert/file_names.h"
 #include "convert/geo.h"
 #include "convert/gpx.h"
@@ -36,6 +38,10 @@ constexpr OperationRow kOperations[] = {
     {kTxtToLK8000, "_lk8", ".wpt", ".TXT", true,
      [](const OperationRun& run) { cvTxtToLK8000(run.in, run.out, run.channel); }},
 };
+// A row names its second pass together with the option that sends the output through it.
+static_assert(std::ranges::all_of(kOperations, [](const OperationRow& row) {
+  return (row.second_pass_option == nullptr) == (row.second_pass == nullptr);
+}));
 
 }  // namespace
 
@@ -59,7 +65,7 @@ void ConvertFile(int op, const std::string& source_file_name, const HtmOptions& 
                  UserChannel& channel) {
   const std::string final_name = OutputName(source_file_name, op);
   const OperationRow& row = *FindOperation(op);
-  const bool two_passes = row.second_pass != nullptr && options.*row.second_pass_option;
+  const bool two_passes = row.second_pass_option != nullptr && options.*row.second_pass_option;
   const std::string out_name = two_passes ? FirstPassName(final_name) : final_name;
 
   // The GPX scan keeps an LF alone inside its line: a pretty-printed export is one text.
