@@ -1,8 +1,6 @@
 // convert/convert_file.cpp: the operation table, output names and the frame of a run.
 #include "convert/convert_file.h"
 
-#include <algorithm>
-
 #include "convert/file_names.h"
 #include "convert/geo.h"
 #include "convert/gpx.h"
@@ -18,9 +16,11 @@ namespace vexil {
 
 namespace {
 
-// Rows in the window's run order. Operations 2 to 5 read the text point list. With the
-// filter bar the page is known only at its end: it goes first to its FirstPassName,
-// and the second pass puts the filter words' buttons in.
+// The filter bar's buttons are known only at the end of the page: with the filter
+// option the page goes first to its FirstPassName, and the second pass puts them in.
+constexpr SecondPassRule kFilterPass = {&HtmOptions::cFI, FilterSecondPass};
+
+// Rows in the window's run order. Operations 2 to 5 read the text point list.
 constexpr OperationRow kOperations[] = {
     {kXCTrackToTxt, "", ".txt", ".WPT", true,
      [](const OperationRun& run) { cvXCTrackToTxt(run.in, run.out); }},
@@ -34,14 +34,10 @@ constexpr OperationRow kOperations[] = {
      [](const OperationRun& run) {
        cvTxtToHtm(run.in, run.out, run.source_file_name, run.options, run.filters);
      },
-     &HtmOptions::cFI, FilterSecondPass},
+     &kFilterPass},
     {kTxtToLK8000, "_lk8", ".wpt", ".TXT", true,
      [](const OperationRun& run) { cvTxtToLK8000(run.in, run.out, run.channel); }},
 };
-// A row names its second pass together with the option that sends the output through it.
-static_assert(std::ranges::all_of(kOperations, [](const OperationRow& row) {
-  return (row.second_pass_option == nullptr) == (row.second_pass == nullptr);
-}));
 
 }  // namespace
 
@@ -65,7 +61,7 @@ void ConvertFile(int op, const std::string& source_file_name, const HtmOptions& 
                  UserChannel& channel) {
   const std::string final_name = OutputName(source_file_name, op);
   const OperationRow& row = *FindOperation(op);
-  const bool two_passes = row.second_pass_option != nullptr && options.*row.second_pass_option;
+  const bool two_passes = row.second_pass != nullptr && options.*row.second_pass->option;
   const std::string out_name = two_passes ? FirstPassName(final_name) : final_name;
 
   // The GPX scan keeps an LF alone inside its line: a pretty-printed export is one text.
@@ -91,7 +87,7 @@ void ConvertFile(int op, const std::string& source_file_name, const HtmOptions& 
   out->Close();
   // The second pass refuses the input too: with a list named "NAME.htm" the final page
   // would be the list itself.
-  if (two_passes) row.second_pass(final_name, filters, channel, input);
+  if (two_passes) row.second_pass->finish(final_name, filters, channel, input);
 }
 
 }  // namespace vexil

@@ -21,6 +21,12 @@ enum Operation : int {
   kNavitelGpxToTxt = 15,  ///< Navitel Navigator GPX export to the text point list
 };
 
+/// When and how a second pass finishes an output of a row.
+struct SecondPassRule {
+  bool HtmOptions::*option;  ///< ticked: the conversion writes under the FirstPassName
+  SecondPass finish;         ///< then makes the output of the first pass's file
+};
+
 /// One operation: its number, its output name, where the window offers it, the
 /// engine's conversion and the second pass that finishes its output, if any.
 struct OperationRow {
@@ -30,10 +36,8 @@ struct OperationRow {
   std::string_view enabled_by;  ///< the input extension, upper-cased, that enables it in the window
   bool in_console;              ///< the console program offers it too
   void (*convert)(const OperationRun& run);  ///< reads `run.in` to its end, writes `run.out`
-  /// The option under which `convert` writes the output under its FirstPassName and
-  /// `second_pass` makes the output of that; null for an output written at once.
-  bool HtmOptions::*second_pass_option = nullptr;
-  SecondPass second_pass = nullptr;  ///< finishes the output under `second_pass_option`
+  /// The second pass that finishes the output; null for an output written at once.
+  const SecondPassRule* second_pass = nullptr;
 };
 
 /// The six operations in the order the window runs them: 1, 15, 2, 3, 4, 5.
