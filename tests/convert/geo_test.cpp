@@ -300,10 +300,10 @@ TEST(XCTrackToTxt, EndsWithARangeErrorWhenTheSumOverflows) {
 
 // Through convert-driver: an export without records gives an empty list; a failure is
 // printed with its line and leaves no list.
-struct DriverCase { std::string_view input; int exit_code; std::string_view output, written; };
-constexpr DriverCase kDriverCases[] = {
-    {"$FormatGEO\r\n\r\n", 0, "", ""},
-    {"$FormatGEO\r\nA N 1 0 0 E 2 0 0 0\r\n\r\nB N 1 0 0 E 2 0\r\n", 1,
+struct DriverCase { std::string input; int exit_code; std::string_view output, written; };
+const DriverCase kDriverCases[] = {
+    {std::string(kGeoHeader) + "\r\n", 0, "", ""},
+    {std::string(kGeoHeader) + "A N 1 0 0 E 2 0 0 0\r\n\r\nB N 1 0 0 E 2 0\r\n", 1,
      "failure: Conversion error: '' is not a valid floating point value in line 4\n", ""},
 };
 class ExportDriverTest : public testing::TestWithParam<DriverCase> {};
