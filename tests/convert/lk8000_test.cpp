@@ -3,9 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "support/both_programs.h"
 #include "support/lk8000_reader_rules.h"
 #include "support/name_rules.h"
 #include "support/run_operation.h"
@@ -141,21 +138,19 @@ TEST(TxtToLK8000, UsesTheNameRuleItIsGiven) {
 // The example list through both programs: five records, each one LK8000 loads; the last
 // point, which has no comment, carries its name as the comment.
 TEST(TxtToLK8000, TheExampleListGivesFiveRecordsThatLK8000Loads) {
-  test::TempDir engine, console;
-  const std::string example = std::string(VEXIL_EXAMPLES_DIR) + "/points.txt";
-  std::filesystem::copy_file(example, engine.File("points.txt"));
-  std::filesystem::copy_file(example, console.File("points.txt"));
-  ASSERT_NO_FATAL_FAILURE(test::RunBothPrograms("5", engine, console, "points.txt"));
-  for (const std::string& file : {engine.File("points_lk8.wpt"), console.File("points_lk8.wpt")}) {
-    const std::string written = test::ReadFile(file);
+  const std::string example = test::ReadFile(std::string(VEXIL_EXAMPLES_DIR) + "/points.txt");
+  for (const test::OperationResult& run :
+       {test::RunDriverOperation("5", example), test::RunConsoleProgram("5", example)}) {
+    ASSERT_EQ(run.exit_code, 0) << run.report;
+    const std::string written = run.Output("pts_lk8.wpt");
     std::size_t records = 0;
     for (std::size_t at = written.find("\r\nW "); at != std::string::npos; at = written.find("\r\nW ", at + 1))
       ++records;
-    EXPECT_EQ(records, 5u) << file;
-    EXPECT_EQ(test::Lk8000DroppedLines(written), std::vector<std::string>{}) << file;
+    EXPECT_EQ(records, 5u) << run.report;
+    EXPECT_EQ(test::Lk8000DroppedLines(written), std::vector<std::string>{}) << run.report;
     EXPECT_TRUE(written.ends_with("\r\nW Posadochnaya_ploshchadka_Kirn A 46.621200\xBAN 07.660100\xBA"
                                   "E 27-MAR-62 00:00:00 0.000000 Posadochnaya_ploshchadka_Kirn\r\n"))
-        << file;
+        << run.report;
   }
 }
 
@@ -191,15 +186,14 @@ TEST(TxtToLK8000, BothProgramsReportAndSkipAPointWithoutAName) {
        std::string(kGeoHeader) + "<N_NW>    N 46 15 00.00    E 007 45 00.00   0  first\r\n" + geo_ridge},
   };
   for (const auto& run : kRuns) {
-    test::TempDir engine, console;
-    test::WriteFile(engine.File("pts.txt"), kList);
-    test::WriteFile(console.File("pts.txt"), kList);
-    test::BothPrinted printed;
-    ASSERT_NO_FATAL_FAILURE(test::RunBothPrograms(run.op, engine, console, "pts.txt", &printed));
-    EXPECT_EQ(printed.engine, "error coordenades:  <N NW>\r\nerror coordenades:     \r\n") << run.op;
-    EXPECT_EQ(ReportLines(printed.console), "error coordenades:     \r\n") << run.op;
-    const std::string engine_file = test::ReadFile(engine.File(run.file));
-    const std::string console_file = test::ReadFile(console.File(run.file));
+    const test::OperationResult engine = test::RunDriverOperation(run.op, kList);
+    const test::OperationResult console = test::RunConsoleProgram(run.op, kList);
+    ASSERT_EQ(engine.exit_code, 0);
+    ASSERT_EQ(console.exit_code, 0);
+    EXPECT_EQ(engine.report, "error coordenades:  <N NW>\r\nerror coordenades:     \r\n") << run.op;
+    EXPECT_EQ(ReportLines(console.report), "error coordenades:     \r\n") << run.op;
+    const std::string engine_file = engine.Output(run.file);
+    const std::string console_file = console.Output(run.file);
     EXPECT_EQ(engine_file, run.engine);
     EXPECT_EQ(console_file, run.console);
     if (run.op == "5") {

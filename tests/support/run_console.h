@@ -17,8 +17,7 @@ namespace vexil::test {
 /// the result's report is the whole screen.
 inline OperationResult RunConsoleOperation(std::string_view op_argument, std::string_view input,
                                            const RunSetUp& set_up = {}) {
-  const int op = op_argument.empty() ? 0 : op_argument[0] - '0';
-  return RunInFolder(InputName(op, set_up), input, set_up, [&](const std::string& path, std::string& printed) {
+  return RunInFolder(InputName(ConsoleOperation(op_argument), set_up), input, set_up, [&](const std::string& path, std::string& printed) {
     std::ostringstream screen;
     std::istringstream keys("");
     const int exit_code = ConsoleMain({path, std::string(op_argument)}, screen, keys);

@@ -62,6 +62,10 @@ std::string InputName(int op, const RunSetUp& set_up) {
   return op == kXCTrackToTxt ? "pts.wpt" : op == kNavitelGpxToTxt ? "pts.gpx" : "pts.txt";
 }
 
+int ConsoleOperation(std::string_view op_argument) {
+  return op_argument.empty() || op_argument[0] < '0' || op_argument[0] > '9' ? 0 : op_argument[0] - '0';
+}
+
 OperationResult RunInFolder(const std::string& input_name, std::string_view input, const RunSetUp& set_up,
                             const ProgramRun& run) {
   namespace fs = std::filesystem;
@@ -102,6 +106,14 @@ OperationResult RunDriverOperation(std::string_view args, std::string_view input
                        printed = std::move(run.output);
                        return run.exit_code;
                      });
+}
+
+OperationResult RunConsoleProgram(std::string_view op_argument, std::string_view input, const RunSetUp& set_up) {
+  return RunInFolder(InputName(ConsoleOperation(op_argument), set_up), input, set_up, [&](const std::string& path, std::string& printed) {
+    RunResult run = RunCommand(ShellQuote(VEXIL_CONSOLE) + " " + ShellQuote(path) + " " + ShellQuote(op_argument));
+    printed = std::move(run.output);
+    return run.exit_code;
+  });
 }
 
 OperationResult RunRoutine(int op, std::string_view input, const Routine& routine) {

@@ -1,7 +1,8 @@
 // tests/support/run_operation.h: one operation on given bytes, and what it left and
 // printed. The input is written into a fresh folder and run there by the window's engine
-// (ConvertFile) or by convert-driver; a routine with rules of its own runs on the bytes
-// in memory. The console's form is in run_console.h.
+// (ConvertFile), by convert-driver or by the console program vexil; a routine with rules
+// of its own runs on the bytes in memory. The console's run on string streams
+// (ConsoleMain) is in run_console.h.
 #pragma once
 
 #include <functional>
@@ -47,6 +48,10 @@ struct OperationResult {
 /// extension that operation `op` reads.
 std::string InputName(int op, const RunSetUp& set_up = {});
 
+/// The operation number that the console reads from its argument 2: its first character
+/// as a digit, 0 for none.
+int ConsoleOperation(std::string_view op_argument);
+
 /// Runs operation `op` of the window's engine on `input` with the page options
 /// `options`, in a fresh folder prepared by `set_up`.
 OperationResult RunOperation(int op, std::string_view input, const HtmOptions& options = {},
@@ -56,6 +61,11 @@ OperationResult RunOperation(int op, std::string_view input, const HtmOptions& o
 /// the operation number and the page options NAME=VALUE (quoted for the shell), the
 /// input's path goes after the number.
 OperationResult RunDriverOperation(std::string_view args, std::string_view input, const RunSetUp& set_up = {});
+
+/// Runs the console program vexil on `input` in a fresh folder prepared by `set_up`,
+/// with the input's path and `op_argument` (its first character names the operation),
+/// standard input at its end; the result's report is the whole screen.
+OperationResult RunConsoleProgram(std::string_view op_argument, std::string_view input, const RunSetUp& set_up = {});
 
 /// A conversion run in place of the engine's: reads `in`, writes `out`, tells `channel`.
 using Routine = std::function<void(LineReader& in, LineWriter& out, UserChannel& channel)>;
