@@ -125,7 +125,8 @@ const BadInputCase kBadInputCases[] = {
     {"Latitude1e308", Input("pts.txt", "A\r\n1e308 7.6\r\n\r\n"), "pts.txt", "2", 0,
      "error coordenades:  A\r\n", "pts.wpt", Bytes(std::string(kGeoHeader))},
     {"Longitude1e10AfterAPoint", Input("pts.txt", std::string(kOnePoint) + "B\r\n46 1e10\r\n\r\n"),
-     "pts.txt", "2", 0, "error coordenades:  B\r\n", "pts.wpt", Bytes(std::string(kGeoHeader) + "Ridge_north    N 46 7 24.44    E 007 39 15.56   0  Takeoff west\r\n")},
+     "pts.txt", "2", 0, "error coordenades:  B\r\n", "pts.wpt",
+     Bytes(std::string(kGeoHeader) + "Ridge_north    N 46 7 24.44    E 007 39 15.56   0  Takeoff west\r\n")},
     // The message names the whole number field, its NUL as "\0".
     {"NulInAnXCTrackNumber",
      Input("x.wpt", std::string(kGeoHeader) + "Peak    N 46" + '\0' + "x 7 24.44    E 007 39 15.56   0  d\r\n"), "x.wpt",

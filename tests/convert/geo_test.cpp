@@ -143,10 +143,9 @@ TEST(TxtToXCTrack, WritesUtf8AndTrimsTheComment) {
 }
 
 TEST(TxtToXCTrack, UsesTheNameRuleItIsGiven) {
-  const test::OperationResult result =
-      test::RunRoutine(kTxtToXCTrack, "a  b <x>\r\n1 2\r\n", [](LineReader& in, LineWriter& out, UserChannel& channel) {
-        cvTxtToXCTrack(in, out, channel, test::BracketName);
-      });
+  const test::OperationResult result = test::RunRoutine(
+      kTxtToXCTrack, "a  b <x>\r\n1 2\r\n",
+      [](LineReader& in, LineWriter& out, UserChannel& channel) { cvTxtToXCTrack(in, out, channel, test::BracketName); });
   EXPECT_EQ(result.Output("pts.wpt"),
             std::string(kGeoHeader) + "[a  b <x>]    N 01 0 00.00    E 002 0 00.00   0  \r\n");
   EXPECT_EQ(result.report, "");
@@ -313,7 +312,8 @@ TEST_P(ExportDriverTest, PrintsTheFailureWithItsLine) {
   EXPECT_EQ(run.exit_code, GetParam().exit_code);
   EXPECT_EQ(run.report, GetParam().output);
   if (GetParam().exit_code == 0) {
-    EXPECT_EQ(run.outputs, (std::map<std::string, std::string>{{"xctrack-internal.txt", std::string(GetParam().written)}}));
+    EXPECT_EQ(run.outputs,
+              (std::map<std::string, std::string>{{"xctrack-internal.txt", std::string(GetParam().written)}}));
   } else {
     EXPECT_EQ(run.outputs, (std::map<std::string, std::string>{})) << "a failed run leaves no list";
   }

@@ -125,10 +125,9 @@ TEST(TxtToLK8000, WritesEveryBlockInOrderAndDropsTitlesAndFurtherComments) {
 
 TEST(TxtToLK8000, UsesTheNameRuleItIsGiven) {
   // A name with blanks does not load; the engine's and the console's rules turn them into "_".
-  const test::OperationResult result =
-      test::RunRoutine(kTxtToLK8000, " a b <x> \r\n1 2\r\n", [](LineReader& in, LineWriter& out, UserChannel& channel) {
-        cvTxtToLK8000(in, out, channel, test::BracketName);
-      });
+  const test::OperationResult result = test::RunRoutine(
+      kTxtToLK8000, " a b <x> \r\n1 2\r\n",
+      [](LineReader& in, LineWriter& out, UserChannel& channel) { cvTxtToLK8000(in, out, channel, test::BracketName); });
   EXPECT_EQ(result.Output("pts_lk8.wpt"),
             std::string(kLk8000Header) +
                 "W [ a b <x> ] A 01.000000\xBAN 02.000000\xBA" "E 27-MAR-62 00:00:00 0.000000 [ a b <x> ]\r\n");

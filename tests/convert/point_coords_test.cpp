@@ -84,7 +84,8 @@ TEST_P(SkipBadPointTest, ReportsAndSkipsThePoint) {
   const test::OperationResult with = test::RunOperation(
       GetParam().op, std::string(kBefore) + "Bad <x>\r\n" + std::string(GetParam().coord_line) + "\r\nc\r\n\r\n" +
                          std::string(kAfter));
-  const test::OperationResult without = test::RunOperation(GetParam().op, std::string(kBefore) + std::string(kAfter));
+  const test::OperationResult without =
+      test::RunOperation(GetParam().op, std::string(kBefore) + std::string(kAfter));
   EXPECT_EQ(with.report, "error coordenades:  Bad <x>\r\n");
   EXPECT_EQ(without.report, "");
   EXPECT_EQ(with.outputs.size(), 1u);

@@ -17,7 +17,8 @@ namespace vexil::test {
 /// the result's report is the whole screen.
 inline OperationResult RunConsoleOperation(std::string_view op_argument, std::string_view input,
                                            const RunSetUp& set_up = {}) {
-  return RunInFolder(InputName(ConsoleOperation(op_argument), set_up), input, set_up, [&](const std::string& path, std::string& printed) {
+  const std::string input_name = InputName(ConsoleOperation(op_argument), set_up);
+  return RunInFolder(input_name, input, set_up, [&](const std::string& path, std::string& printed) {
     std::ostringstream screen;
     std::istringstream keys("");
     const int exit_code = ConsoleMain({path, std::string(op_argument)}, screen, keys);

@@ -83,7 +83,7 @@ OperationResult RunInFolder(const std::string& input_name, std::string_view inpu
        at = result.report.find(folder, at + 3))
     result.report.replace(at, folder.size(), "DIR");
   for (const auto& entry : fs::recursive_directory_iterator(dir.path())) {
-    if (entry.is_directory()) continue;
+    if (!entry.is_regular_file()) continue;
     const std::string name = entry.path().lexically_relative(dir.path()).generic_string();
     if (name != fs::path(input_name).generic_string()) result.outputs[name] = ReadFile(entry.path().string());
   }
@@ -100,16 +100,17 @@ OperationResult RunOperation(int op, std::string_view input, const HtmOptions& o
 OperationResult RunDriverOperation(std::string_view args, std::string_view input, const RunSetUp& set_up) {
   const std::string_view op = args.substr(0, args.find(' '));
   const std::string_view options = args.substr(op.size());
-  return RunInFolder(InputName(std::stoi(std::string(op)), set_up), input, set_up,
-                     [&](const std::string& path, std::string& printed) {
-                       RunResult run = RunDriver(std::string(op) + " " + ShellQuote(path) + std::string(options));
-                       printed = std::move(run.output);
-                       return run.exit_code;
-                     });
+  const std::string input_name = InputName(std::stoi(std::string(op)), set_up);
+  return RunInFolder(input_name, input, set_up, [&](const std::string& path, std::string& printed) {
+    RunResult run = RunDriver(std::string(op) + " " + ShellQuote(path) + std::string(options));
+    printed = std::move(run.output);
+    return run.exit_code;
+  });
 }
 
 OperationResult RunConsoleProgram(std::string_view op_argument, std::string_view input, const RunSetUp& set_up) {
-  return RunInFolder(InputName(ConsoleOperation(op_argument), set_up), input, set_up, [&](const std::string& path, std::string& printed) {
+  const std::string input_name = InputName(ConsoleOperation(op_argument), set_up);
+  return RunInFolder(input_name, input, set_up, [&](const std::string& path, std::string& printed) {
     RunResult run = RunCommand(ShellQuote(VEXIL_CONSOLE) + " " + ShellQuote(path) + " " + ShellQuote(op_argument));
     printed = std::move(run.output);
     return run.exit_code;

@@ -60,12 +60,14 @@ OperationResult RunOperation(int op, std::string_view input, const HtmOptions& o
 /// Runs convert-driver on `input` in a fresh folder prepared by `set_up`: `args` are
 /// the operation number and the page options NAME=VALUE (quoted for the shell), the
 /// input's path goes after the number.
-OperationResult RunDriverOperation(std::string_view args, std::string_view input, const RunSetUp& set_up = {});
+OperationResult RunDriverOperation(std::string_view args, std::string_view input,
+                                   const RunSetUp& set_up = {});
 
 /// Runs the console program vexil on `input` in a fresh folder prepared by `set_up`,
 /// with the input's path and `op_argument` (its first character names the operation),
 /// standard input at its end; the result's report is the whole screen.
-OperationResult RunConsoleProgram(std::string_view op_argument, std::string_view input, const RunSetUp& set_up = {});
+OperationResult RunConsoleProgram(std::string_view op_argument, std::string_view input,
+                                  const RunSetUp& set_up = {});
 
 /// A conversion run in place of the engine's: reads `in`, writes `out`, tells `channel`.
 using Routine = std::function<void(LineReader& in, LineWriter& out, UserChannel& channel)>;
