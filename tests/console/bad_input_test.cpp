@@ -67,7 +67,7 @@ const BadInputCase kConsoleCases[] = {
     {"EmptyListToNavitel", Input("pts.txt", ""), "pts.txt", "3", 0,
      Begin("{IN}", "{DIR}/pts_nav.wpt") + kEndScreen, "pts_nav.wpt", Bytes(std::string(kOziHeader))},
     {"EmptyListToXCTrack", Input("pts.txt", ""), "pts.txt", "2", 0,
-     Begin("{IN}", "{DIR}/pts.wpt") + kEndScreen, "pts.wpt", Bytes("$FormatGEO\r\n")},
+     Begin("{IN}", "{DIR}/pts.wpt") + kEndScreen, "pts.wpt", Bytes(std::string(kGeoHeader))},
     {"EmptyListToLK8000", Input("pts.txt", ""), "pts.txt", "5", 0,
      Begin("{IN}", "{DIR}/pts_lk8.wpt") + kEndScreen, "pts_lk8.wpt", Bytes(std::string(kLk8000Header))},
     {"EmptyXCTrackExport", Input("x.wpt", ""), "x.wpt", "1", 0, Begin("{IN}", "{DIR}/x.txt") + kEndScreen,
@@ -88,19 +88,19 @@ const BadInputCase kConsoleCases[] = {
               " A 46.100000\xBAN 07.600000\xBA" "E 27-MAR-62 00:00:00 0.000000 c\r\n";
      }},
     {"InvalidUtf8XCTrackExport",
-     Input("x.wpt", "$FormatGEO\r\n\xFF\xFEname    N 46 7 24.44    E 007 39 15.56   0  d\xC3\x28\r\n"), "x.wpt",
+     Input("x.wpt", std::string(kGeoHeader) + "\xFF\xFEname    N 46 7 24.44    E 007 39 15.56   0  d\xC3\x28\r\n"), "x.wpt",
      "1", 0, Begin("{IN}", "{DIR}/x.txt") + kEndScreen, "x.txt", Bytes("??name\r\n46.123456 07.654322\r\nd?(\r\n\r\n")},
     // Coordinates out of range are reported and skipped; the run goes on.
     {"Latitude1e308", Input("pts.txt", "A\r\n1e308 7.6\r\n\r\n"), "pts.txt", "2", 0,
      Begin("{IN}", "{DIR}/pts.wpt") + "error coordenades:  A\r\n" + kEndScreen, "pts.wpt",
-     Bytes("$FormatGEO\r\n")},
+     Bytes(std::string(kGeoHeader))},
     // The console keeps the bracket group in the name and deletes blanks in pairs.
     {"Longitude1e10AfterAPoint", Input("pts.txt", std::string(kOnePoint) + "B\r\n46 1e10\r\n\r\n"), "pts.txt",
      "2", 0, Begin("{IN}", "{DIR}/pts.wpt") + "error coordenades:  B\r\n" + kEndScreen, "pts.wpt",
-     Bytes("$FormatGEO\r\nRidge_north_<N_NW>    N 46 7 24.44    E 007 39 15.56   0  Takeoff west\r\n")},
+     Bytes(std::string(kGeoHeader) + "Ridge_north_<N_NW>    N 46 7 24.44    E 007 39 15.56   0  Takeoff west\r\n")},
     // The message names the whole number field, its NUL as "\0".
     {"NulInAnXCTrackNumber",
-     Input("x.wpt", std::string("$FormatGEO\r\nPeak    N 46") + '\0' + "x 7 24.44    E 007 39 15.56   0  d\r\n"), "x.wpt",
+     Input("x.wpt", std::string(kGeoHeader) + "Peak    N 46" + '\0' + "x 7 24.44    E 007 39 15.56   0  d\r\n"), "x.wpt",
      "1", 1,
      Begin("{IN}", "{DIR}/x.txt") + FailureScreen("Conversion error: '46\\0x' is not a valid floating point value in line 2"),
      "x.txt", nullptr},
@@ -109,7 +109,7 @@ const BadInputCase kConsoleCases[] = {
      "pts.txt", "2", 0,
      Begin("{IN}", "{DIR}/pts.wpt") + "error coordenades:  \xD0\x93\xD0\xBE\xD1\x80\xD0\xB0 \xE2\x84\x96" "5 <\xD0\xAE>\r\n" +
          kEndScreen,
-     "pts.wpt", Bytes("$FormatGEO\r\n")},
+     "pts.wpt", Bytes(std::string(kGeoHeader))},
     // Failures with an earlier good output of the name: it stays as it was.
     // A full disk: the file may grow to 8 KiB, the output needs more.
     {"FullDiskKeepsTheEarlierOutput", InputBeside("pts.txt", Times(kOnePoint, 2000), "pts_nav.wpt"),

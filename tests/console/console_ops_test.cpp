@@ -2,13 +2,11 @@
 // the screen text around them, byte for byte.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <set>
-#include <sstream>
+#include <map>
+#include <string>
 
-#include "console/console_run.h"
 #include "support/lk8000_reader_rules.h"
-#include "support/test_files.h"
+#include "support/run_console.h"
 #include "support/waypoint_headers.h"
 #include "tests/console/console_screen.h"
 
@@ -17,29 +15,17 @@ namespace {
 
 using test::BeginScreen;
 using test::kEndScreen;
+using test::kGeoHeader;
 using test::kHeadScreen;
+using test::kLk8000Header;
 using test::kOziHeader;
-
-struct RunOutcome {
-  std::string screen;
-  int exit_code = -1;
-};
-
-RunOutcome RunConsole(const std::string& in_name, const std::string& op) {
-  std::ostringstream out;
-  std::istringstream in("");
-  RunOutcome outcome;
-  outcome.exit_code = ConsoleMain({in_name, op}, out, in);
-  outcome.screen = out.str();
-  return outcome;
-}
 
 // The records of an XCTrack export and the list they give.
 constexpr std::string_view kExportRecords =
     "Ridge_north    N 46 7 24.44    E 007 39 15.56   0  Takeoff west\r\n"
     "\xD0\x93\xD0\xBE\xD1\x80\xD0\xB0 S 43 30 0 W 42 15 0 1200 "
     "\xD0\xB2\xD0\xB5\xD1\x80\xD1\x88\xD0\xB8\xD0\xBD\xD0\xB0\r\n";  // Гора ... вершина
-const std::string kExport = "$FormatGEO\r\n" + std::string(kExportRecords);
+const std::string kExport = std::string(kGeoHeader) + std::string(kExportRecords);
 constexpr std::string_view kExportAsText =
     "Ridge_north\r\n46.123456 07.654322\r\nTakeoff west\r\n\r\n"
     "\xC3\xEE\xF0\xE0\r\n-43.500000 -42.250000\r\n\xE2\xE5\xF0\xF8\xE8\xED\xE0\r\n\r\n";
@@ -72,34 +58,34 @@ const WholeRunCase kWholeRunCases[] = {
      "\xDD\xEB\xFC\xE1\xF0\xF3\xF1   \xDE\r\n46 7.654321\r\n\r\n"  // Эльбрус   Ю
      "Last\r\n-33.5 -70.25",
      "2", "pts.wpt", "error coordenades:  \xD0\x93\xD0\xBE\xD1\x80\xD0\xB0 <\xD0\xAE>\r\n",
-     "$FormatGEO\r\n"
-     "Ridgenorth    N 46 7 24.44    E 007 39 15.56   0  Takeoff west, landing by the river\r\n"
-     "Ridgenorth    N 46 0 00.00    E 007 39 15.56   0  \r\n"
-     "Ridge_<S_SW>    N 05 30 00.00    E 151 11 60.00   0  grass\r\n"
-     "\xD0\xAD\xD0\xBB\xD1\x8C\xD0\xB1\xD1\x80\xD1\x83\xD1\x81_\xD0\xAE"
-     "    N 46 0 00.00    E 007 39 15.56   0  \r\n"
-     "Last    S 33 30 00.00    W 070 15 00.00   0  \r\n"},
-    {"XCTrackOfAListWithoutPoints", "pts.txt", "\r\n   \r\n", "2", "pts.wpt", "", "$FormatGEO\r\n"},
+     std::string(kGeoHeader) +
+         "Ridgenorth    N 46 7 24.44    E 007 39 15.56   0  Takeoff west, landing by the river\r\n"
+         "Ridgenorth    N 46 0 00.00    E 007 39 15.56   0  \r\n"
+         "Ridge_<S_SW>    N 05 30 00.00    E 151 11 60.00   0  grass\r\n"
+         "\xD0\xAD\xD0\xBB\xD1\x8C\xD0\xB1\xD1\x80\xD1\x83\xD1\x81_\xD0\xAE"
+         "    N 46 0 00.00    E 007 39 15.56   0  \r\n"
+         "Last    S 33 30 00.00    W 070 15 00.00   0  \r\n"},
+    {"XCTrackOfAListWithoutPoints", "pts.txt", "\r\n   \r\n", "2", "pts.wpt", "", std::string(kGeoHeader)},
     // Whole degrees beyond the 32-bit range are out of range: reported, and the run goes on.
     {"XCTrackReportsAndSkipsDegreesOutOfRange", "pts.txt",
      "Fine\r\n46 7\r\n\r\nFar\r\n1e10 7\r\n\r\nAfter\r\n46 7\r\n", "2", "pts.wpt",
      "error coordenades:  Far\r\n",
-     "$FormatGEO\r\nFine    N 46 0 00.00    E 007 0 00.00   0  \r\n"
-     "After    N 46 0 00.00    E 007 0 00.00   0  \r\n"},
+     std::string(kGeoHeader) + "Fine    N 46 0 00.00    E 007 0 00.00   0  \r\n"
+                               "After    N 46 0 00.00    E 007 0 00.00   0  \r\n"},
     // A dot in a folder name is no extension.
     {"XCTrackBesideAnInputWithoutExtension", "pts.old/alps", "", "2", "pts.old/alps.wpt", "",
-     "$FormatGEO\r\n"},
+     std::string(kGeoHeader)},
     {"LK8000OnlyTrimsTheNameAndTransliterates", "pts.txt",
      "  \xC3\xEE\xF0\xE0 <\xDE>  \r\n43.1 42.5\r\n \xD1\xF2\xE0\xF0\xF2 \r\n\r\n"  // Гора <Ю>, Старт
      "Ridge <S SW>\r\n 46.1   7.6 \r\n\r\n"
      "Two  blanks\r\nabc\r\n",
      "5", "pts_lk8.wpt", "error coordenades:  Two  blanks\r\n",
-     "G  WGS 84\r\nU  1\r\n"
-     "W Gora_<Yu> A 43.100000\xBAN 42.500000\xBA" "E 27-MAR-62 00:00:00 0.000000 Start\r\n"
-     "W Ridge_<S_SW> A 46.100000\xBAN 07.600000\xBA" "E 27-MAR-62 00:00:00 0.000000 Ridge_<S_SW>\r\n"},
-    {"LK8000OfAListWithoutPoints", "pts.txt", "", "5", "pts_lk8.wpt", "", "G  WGS 84\r\nU  1\r\n"},
+     std::string(kLk8000Header) +
+         "W Gora_<Yu> A 43.100000\xBAN 42.500000\xBA" "E 27-MAR-62 00:00:00 0.000000 Start\r\n"
+         "W Ridge_<S_SW> A 46.100000\xBAN 07.600000\xBA" "E 27-MAR-62 00:00:00 0.000000 Ridge_<S_SW>\r\n"},
+    {"LK8000OfAListWithoutPoints", "pts.txt", "", "5", "pts_lk8.wpt", "", std::string(kLk8000Header)},
     {"LK8000BesideAnInputWithoutExtension", "pts.old/alps", "", "5", "pts.old/alps_lk8.wpt", "",
-     "G  WGS 84\r\nU  1\r\n"},
+     std::string(kLk8000Header)},
     // Operation 3 writes the name and the comment as read.
     {"NavitelWritesNameAndCommentAsRead", "pts.txt",
      "  Ridge <S>\r\n46.1 7.6\r\ngrass  slope 20\r\n\r\n"
@@ -130,9 +116,9 @@ const WholeRunCase kWholeRunCases[] = {
     {"ExportEndingWithEmptyAndBlankLines", "xctrack-internal.wpt", kExport + "\r\n\r\n  \r\n", "1",
      "xctrack-internal.txt", "", std::string(kExportAsText)},
     {"ExportWithBlankLinesAfterTheHeader", "xctrack-internal.wpt",
-     "$FormatGEO\r\n\r\n \t\r\n" + std::string(kExportRecords), "1", "xctrack-internal.txt", "",
+     std::string(kGeoHeader) + "\r\n \t\r\n" + std::string(kExportRecords), "1", "xctrack-internal.txt", "",
      std::string(kExportAsText)},
-    {"ExportOfTheHeaderAlone", "xctrack-internal.wpt", "$FormatGEO\r\n", "1", "xctrack-internal.txt", "", ""},
+    {"ExportOfTheHeaderAlone", "xctrack-internal.wpt", std::string(kGeoHeader), "1", "xctrack-internal.txt", "", ""},
     // A field that is no number ends the run with the failure, which names the line.
     {"ExportFailureNamesItsLine", "xctrack-internal.wpt", kExport + "\r\nB N 1 0 0 E 2 0\r\n", "1",
      "xctrack-internal.txt", "", "",
@@ -142,25 +128,22 @@ const WholeRunCase kWholeRunCases[] = {
 class ConsoleWholeRunTest : public testing::TestWithParam<WholeRunCase> {};
 TEST_P(ConsoleWholeRunTest, PrintsAndWritesTheExpectedBytes) {
   const WholeRunCase& c = GetParam();
-  test::TempDir dir;
-  const std::string in = dir.File(c.in_name), out = dir.File(c.out_name);
-  std::filesystem::create_directories(std::filesystem::path(in).parent_path());
-  test::WriteFile(in, c.input);
-  if (!c.earlier.empty()) test::WriteFile(out, c.earlier);
-  const RunOutcome run = RunConsole(in, c.op);
-  EXPECT_EQ(run.screen, kHeadScreen + BeginScreen(in, out) + c.reports +
+  test::RunSetUp set_up{.input_name = c.in_name};
+  if (!c.earlier.empty()) set_up.files[c.out_name] = c.earlier;
+  const test::OperationResult run = test::RunConsoleOperation(c.op, c.input, set_up);
+  EXPECT_EQ(run.report, kHeadScreen + BeginScreen("DIR/" + c.in_name, "DIR/" + c.out_name) + c.reports +
                             (c.failure.empty() ? kEndScreen : test::FailureScreen(c.failure)));
   EXPECT_EQ(run.exit_code, c.failure.empty() ? 0 : 1);
-  std::set<std::string> files{c.in_name};
+  std::map<std::string, std::string> outputs;
   if (c.failure.empty()) {
-    files.insert(c.out_name);
-    const std::string written = test::ReadFile(out);
-    EXPECT_EQ(written, c.output);
+    outputs[c.out_name] = c.output;
     if (c.out_name.ends_with("_lk8.wpt")) {
-      EXPECT_EQ(test::Lk8000DroppedLines(written), std::vector<std::string>{}) << "LK8000 drops these";
+      EXPECT_EQ(test::Lk8000DroppedLines(run.Output(c.out_name)), std::vector<std::string>{}) << "LK8000 drops these";
     }
+  } else if (!c.earlier.empty()) {
+    outputs[c.out_name] = c.earlier;
   }
-  EXPECT_EQ(test::FilesBelow(dir), files) << "a failed run leaves no output, and no run a file of its own";
+  EXPECT_EQ(run.outputs, outputs) << "a failed run leaves no output, and no run a file of its own";
 }
 INSTANTIATE_TEST_SUITE_P(Table, ConsoleWholeRunTest, testing::ValuesIn(kWholeRunCases),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -185,8 +168,6 @@ constexpr NavitelCase kNavitelCases[] = {
 };
 
 TEST(ConsoleNavitel, WritesNameAndCommentAsReadWithCommasAsBlanks) {
-  test::TempDir dir;
-  const std::string pts = dir.File("pts.txt");
   std::string input;
   std::string expected(test::kOziHeader);
   std::string reports;
@@ -195,11 +176,10 @@ TEST(ConsoleNavitel, WritesNameAndCommentAsReadWithCommasAsBlanks) {
     if (c.record.empty()) reports += "error coordenades:  " + std::string(c.name) + "\r\n";
     else expected += std::string(c.record) + "\r\n";
   }
-  test::WriteFile(pts, input);
-  const RunOutcome run = RunConsole(pts, "3");
-  EXPECT_EQ(run.screen, kHeadScreen + BeginScreen(pts, dir.File("pts_nav.wpt")) + reports + kEndScreen);
+  const test::OperationResult run = test::RunConsoleOperation("3", input);
+  EXPECT_EQ(run.report, kHeadScreen + BeginScreen("DIR/pts.txt", "DIR/pts_nav.wpt") + reports + kEndScreen);
   EXPECT_EQ(run.exit_code, 0);
-  EXPECT_EQ(test::ReadFile(dir.File("pts_nav.wpt")), expected);
+  EXPECT_EQ(run.outputs, (std::map<std::string, std::string>{{"pts_nav.wpt", expected}}));
 }
 
 }  // namespace

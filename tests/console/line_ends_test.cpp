@@ -5,11 +5,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <sstream>
 
-#include "console/console_run.h"
 #include "convert/convert_file.h"
-#include "support/recording_channel.h"
+#include "support/run_console.h"
 #include "support/same_bytes.h"
 #include "support/test_files.h"
 
@@ -58,28 +56,16 @@ std::string WithLineEnds(std::string_view crlf, Ends ends) {
   return bytes;
 }
 
-// What one run left: the output file, and the screen or what the user was told.
-struct RunOutcome {
-  std::string output, told;
-};
+// The input's name in every run: the fixture's, which gives the page its title.
+std::string FixtureName(const LineEndsCase& c) { return std::filesystem::path(c.fixture).filename().string(); }
 
-RunOutcome RunOn(const LineEndsCase& c, const std::string& input) {
-  RunOutcome outcome;
-  const std::string output = OutputName(input, c.op);
-  if (c.program == Program::kEngine) {
-    HtmOptions options;
-    options.cFI = c.filter;
-    test::RecordingChannel channel;
-    ConvertFile(c.op, input, options, channel);
-    outcome.told = channel.text;
-  } else {
-    std::ostringstream screen;
-    std::istringstream keys("");
-    EXPECT_EQ(ConsoleMain({input, std::to_string(c.op)}, screen, keys), 0);
-    outcome.told = screen.str();
-  }
-  outcome.output = test::ReadFile(output);
-  return outcome;
+// The run of the case's program on `input`.
+test::OperationResult RunOn(const LineEndsCase& c, std::string_view input) {
+  const test::RunSetUp set_up{.input_name = FixtureName(c)};
+  if (c.program == Program::kConsole) return test::RunConsoleOperation(std::to_string(c.op), input, set_up);
+  HtmOptions options;
+  options.cFI = c.filter;
+  return test::RunOperation(c.op, input, options, set_up);
 }
 
 class LineEndsTest : public testing::TestWithParam<LineEndsCase> {};
@@ -95,21 +81,20 @@ TEST_P(LineEndsTest, LfOnlyAndMixedLineEndsGiveTheFilesOfCrLf) {
       WithLineEnds(crlf, [](std::size_t i) { return i % 3 == 0 ? "\r" : i % 3 == 1 ? "\r\n" : "\n"; }),
   };
 
-  // One path for every run: the page title comes from the file name.
-  test::TempDir dir;
-  const std::string input = dir.File(std::filesystem::path(c.fixture).filename().string());
-  test::WriteFile(input, crlf);
-  const RunOutcome expected = RunOn(c, input);
+  const std::string output_name = OutputName(FixtureName(c), c.op);
+  const test::OperationResult expected = RunOn(c, crlf);
+  const std::string output = expected.Output(output_name);
   // At least a line for each of the fixtures' three or five points.
-  ASSERT_GE(std::count(expected.output.begin(), expected.output.end(), '\n'), 6) << expected.output;
+  ASSERT_GE(std::count(output.begin(), output.end(), '\n'), 6) << output;
+  EXPECT_EQ(expected.exit_code, 0);
   if (c.program == Program::kEngine) {
-    EXPECT_EQ(expected.told, "");
+    EXPECT_EQ(expected.report, "");
   }
   for (const std::string& bytes : variants) {
-    test::WriteFile(input, bytes);
-    const RunOutcome run = RunOn(c, input);
-    EXPECT_TRUE(test::SameBytes(run.output, expected.output));
-    EXPECT_EQ(run.told, expected.told);
+    const test::OperationResult run = RunOn(c, bytes);
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_TRUE(test::SameBytes(run.Output(output_name), output));
+    EXPECT_EQ(run.report, expected.report);
   }
 }
 

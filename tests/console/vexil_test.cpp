@@ -6,6 +6,7 @@
 #include <set>
 
 #include "support/test_files.h"
+#include "support/waypoint_headers.h"
 #include "tests/console/console_screen.h"
 
 namespace vexil {
@@ -52,7 +53,7 @@ const VexilCase kVexilCases[] = {
      0, "", std::nullopt},
     {"ConvertsARelativePathBesideTheInput", "pts.old/alps", "Ridge\r\n46.1 7.6\r\n", "pts.old/alps 2 extra",
      kHeadScreen + BeginScreen("pts.old/alps", "pts.old/alps.wpt") + kEndScreen, 0, "pts.old/alps.wpt",
-     "$FormatGEO\r\nRidge    N 46 6 00.00    E 007 35 60.00   0  \r\n"},  // no carry
+     std::string(test::kGeoHeader) + "Ridge    N 46 6 00.00    E 007 35 60.00   0  \r\n"},  // no carry
     // The page title is the file name of argument 1 up to its first dot, without its folder.
     {"TitlesThePageWithTheFileName", "sub/alps.txt", "", "sub/alps.txt 4",
      kHeadScreen + BeginScreen("sub/alps.txt", "sub/alps.htm") + kEndScreen, 0, "sub/alps.htm",
@@ -62,7 +63,8 @@ const VexilCase kVexilCases[] = {
      EmptyPage("alps")},
     // A failure inside an operation: the report, exit code 1, no end line, and a failed
     // run leaves no list.
-    {"ABadNumberInTheExportFailsWithExitCodeOne", "xctrack-internal.wpt", "$FormatGEO\r\nA N x 0 0 E 0 0 0 0\r\n",
+    {"ABadNumberInTheExportFailsWithExitCodeOne", "xctrack-internal.wpt",
+     std::string(test::kGeoHeader) + "A N x 0 0 E 0 0 0 0\r\n",
      "xctrack-internal.wpt 1",
      kHeadScreen + BeginScreen("xctrack-internal.wpt", "xctrack-internal.txt") +
          FailureScreen("Conversion error: 'x' is not a valid floating point value in line 2"),

@@ -65,7 +65,7 @@ const BadInputCase kBadInputCases[] = {
     {"EmptyListToNavitel", Input("pts.txt", ""), "pts.txt", "3", 0, "", "pts_nav.wpt",
      Bytes(std::string(kOziHeader))},
     {"EmptyListToXCTrack", Input("pts.txt", ""), "pts.txt", "2", 0, "", "pts.wpt",
-     Bytes("$FormatGEO\r\n")},
+     Bytes(std::string(kGeoHeader))},
     {"EmptyListToLK8000", Input("pts.txt", ""), "pts.txt", "5", 0, "", "pts_lk8.wpt",
      Bytes(std::string(kLk8000Header))},
     // An empty export holds no record: an empty list.
@@ -111,7 +111,7 @@ const BadInputCase kBadInputCases[] = {
     // Malformed UTF-8: the first byte of each malformed form is "?", the rest of the
     // text stays; the numbers still read.
     {"InvalidUtf8XCTrackExport",
-     Input("x.wpt", "$FormatGEO\r\n\xFF\xFEname    N 46 7 24.44    E 007 39 15.56   0  d\xC3\x28\r\n"),
+     Input("x.wpt", std::string(kGeoHeader) + "\xFF\xFEname    N 46 7 24.44    E 007 39 15.56   0  d\xC3\x28\r\n"),
      "x.wpt", "1", 0, "", "x.txt", Bytes("??name\r\n46.123456 07.654322\r\nd?(\r\n\r\n")},
     {"InvalidUtf8Gpx",
      Input("x.gpx", "<wpt lat=\"1\" lon=\"2\"><name>\xFF</name><desc>\xC3" "A</desc></wpt>\r\n"),
@@ -123,17 +123,18 @@ const BadInputCase kBadInputCases[] = {
      "", "x_nav.txt", Bytes("A??B\r\n1 2\r\n\r\n")},
     // Coordinates out of range are reported and skipped; the run goes on.
     {"Latitude1e308", Input("pts.txt", "A\r\n1e308 7.6\r\n\r\n"), "pts.txt", "2", 0,
-     "error coordenades:  A\r\n", "pts.wpt", Bytes("$FormatGEO\r\n")},
+     "error coordenades:  A\r\n", "pts.wpt", Bytes(std::string(kGeoHeader))},
     {"Longitude1e10AfterAPoint", Input("pts.txt", std::string(kOnePoint) + "B\r\n46 1e10\r\n\r\n"),
-     "pts.txt", "2", 0, "error coordenades:  B\r\n", "pts.wpt", Bytes("$FormatGEO\r\nRidge_north    N 46 7 24.44    E 007 39 15.56   0  Takeoff west\r\n")},
+     "pts.txt", "2", 0, "error coordenades:  B\r\n", "pts.wpt",
+     Bytes(std::string(kGeoHeader) + "Ridge_north    N 46 7 24.44    E 007 39 15.56   0  Takeoff west\r\n")},
     // The message names the whole number field, its NUL as "\0".
     {"NulInAnXCTrackNumber",
-     Input("x.wpt", std::string("$FormatGEO\r\nPeak    N 46") + '\0' + "x 7 24.44    E 007 39 15.56   0  d\r\n"), "x.wpt",
+     Input("x.wpt", std::string(kGeoHeader) + "Peak    N 46" + '\0' + "x 7 24.44    E 007 39 15.56   0  d\r\n"), "x.wpt",
      "1", 1, "failure: Conversion error: '46\\0x' is not a valid floating point value in line 2\n", "x.txt", nullptr},
     // Гора №5 <Ю>: the code page 866 bytes of the name, shown in UTF-8.
     {"CyrillicNameWithUnreadableCoordinates", Input("pts.txt", "\xC3\xEE\xF0\xE0 \xB9" "5 <\xDE>\r\nabc def\r\n"),
      "pts.txt", "2", 0, "error coordenades:  \xD0\x93\xD0\xBE\xD1\x80\xD0\xB0 \xE2\x84\x96" "5 <\xD0\xAE>\r\n",
-     "pts.wpt", Bytes("$FormatGEO\r\n")},
+     "pts.wpt", Bytes(std::string(kGeoHeader))},
     // Failures of every kind with an earlier good output of the name: it stays as it was.
     // A full disk: the file may grow to 8 KiB, the output needs more.
     {"FullDiskKeepsTheEarlierOutput", InputBeside("pts.txt", Times(kOnePoint, 2000), "pts_nav.wpt"),

@@ -3,56 +3,34 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <vector>
 
-#include "support/recording_channel.h"
-#include "support/test_files.h"
+#include "support/name_rules.h"
+#include "support/run_operation.h"
+#include "support/waypoint_headers.h"
 #include "textlib/errors.h"
 
 namespace vexil {
 namespace {
 
-// A name rule that shows the name line as the writer got it.
-std::string BracketName(std::string_view name_line) {
-  std::string name = "[";
-  name += name_line;
-  name += ']';
-  return name;
-}
-
-using test::RecordingChannel;
-
-struct Op2Result {
-  std::string output;
-  std::vector<std::string> reports;
-};
-
-Op2Result RunOp2(std::string_view input) {
-  LineReader in(input);
-  Op2Result result;
-  LineWriter out(&result.output);
-  RecordingChannel channel;
-  cvTxtToXCTrack(in, out, channel);
-  EXPECT_TRUE(channel.messages.empty());
-  result.reports = channel.reports;
-  return result;
-}
-
-constexpr std::string_view kHeader = "$FormatGEO\r\n";
+using test::kGeoHeader;
+using test::RunOperation;
 
 TEST(TxtToXCTrack, WritesTheExampleBlock) {
-  const Op2Result result = RunOp2(
-      ":Northern ridge\r\nRidge north <N NW>\r\n46.123456 7.654321\r\n"
+  const test::OperationResult result = RunOperation(
+      kTxtToXCTrack, ":Northern ridge\r\nRidge north <N NW>\r\n46.123456 7.654321\r\n"
       "Takeoff west, landing by the river\r\nRoad open from May\r\n\r\n");
-  EXPECT_EQ(result.output, std::string(kHeader) +
-                               "Ridge_north    N 46 7 24.44    E 007 39 15.56   0  "
-                               "Takeoff west, landing by the river\r\n");
-  EXPECT_TRUE(result.reports.empty());
+  EXPECT_EQ(result.Output("pts.wpt"), std::string(kGeoHeader) +
+                                          "Ridge_north    N 46 7 24.44    E 007 39 15.56   0  "
+                                          "Takeoff west, landing by the river\r\n");
+  EXPECT_EQ(result.report, "");
 }
 
 TEST(TxtToXCTrack, WritesOnlyTheHeaderForAListWithoutBlocks) {
-  EXPECT_EQ(RunOp2("").output, kHeader);
-  EXPECT_EQ(RunOp2("\r\n  \r\n\t\r\n").output, kHeader);
+  EXPECT_EQ(RunOperation(kTxtToXCTrack, "").Output("pts.wpt"), kGeoHeader);
+  EXPECT_EQ(RunOperation(kTxtToXCTrack, "\r\n  \r\n\t\r\n").Output("pts.wpt"), kGeoHeader);
 }
 
 // One block "P", the coordinate line, "c": what the GEO line holds after the name, or
@@ -96,26 +74,23 @@ constexpr CoordCase kCoordCases[] = {
 };
 class CoordLineTest : public testing::TestWithParam<CoordCase> {};
 TEST_P(CoordLineTest, WritesSkipsOrReports) {
-  const Op2Result result = RunOp2("P\r\n" + std::string(GetParam().coord_line) + "\r\nc\r\n");
+  const test::OperationResult result =
+      RunOperation(kTxtToXCTrack, "P\r\n" + std::string(GetParam().coord_line) + "\r\nc\r\n");
   const std::string line =
       GetParam().written.empty() ? "" : "P" + std::string(GetParam().written) + "\r\n";
-  EXPECT_EQ(result.output, std::string(kHeader) + line);
-  if (GetParam().reported) {
-    EXPECT_EQ(result.reports, std::vector<std::string>{"error coordenades:  P"});
-  } else {
-    EXPECT_TRUE(result.reports.empty());
-  }
+  EXPECT_EQ(result.Output("pts.wpt"), std::string(kGeoHeader) + line);
+  EXPECT_EQ(result.report, GetParam().reported ? "error coordenades:  P\r\n" : "");
 }
 INSTANTIATE_TEST_SUITE_P(Table, CoordLineTest, testing::ValuesIn(kCoordCases));
 
 TEST(TxtToXCTrack, ReportsTheNameLineAsReadInUtf8AndGoesOn) {
-  const Op2Result result = RunOp2(
+  const test::OperationResult result = RunOperation(
+      kTxtToXCTrack,
       "  \xD5\xF0\xE5\xE1\xE5\xF2 <\xD1> \r\n46,1 7,6\r\n\r\n"
       "Next\r\n1 2\r\n\r\n");
-  EXPECT_EQ(result.reports,
-            std::vector<std::string>{"error coordenades:    "
-                                     "\xD0\xA5\xD1\x80\xD0\xB5\xD0\xB1\xD0\xB5\xD1\x82 <\xD0\xA1> "});
-  EXPECT_EQ(result.output, std::string(kHeader) + "Next    N 01 0 00.00    E 002 0 00.00   0  \r\n");
+  EXPECT_EQ(result.report,
+            "error coordenades:    \xD0\xA5\xD1\x80\xD0\xB5\xD0\xB1\xD0\xB5\xD1\x82 <\xD0\xA1> \r\n");
+  EXPECT_EQ(result.Output("pts.wpt"), std::string(kGeoHeader) + "Next    N 01 0 00.00    E 002 0 00.00   0  \r\n");
 }
 
 // A point whose written name would be empty (a name line of only its filter group, or
@@ -136,14 +111,11 @@ constexpr EmptyNameCase kEmptyNameCases[] = {
 };
 class EmptyNameTest : public testing::TestWithParam<EmptyNameCase> {};
 TEST_P(EmptyNameTest, ReportsAndSkipsAPointWithoutAName) {
-  const Op2Result result = RunOp2(std::string(GetParam().input) + "Next\r\n1 2\r\n");
-  EXPECT_EQ(result.output, std::string(kHeader) + std::string(GetParam().written) +
-                               "Next    N 01 0 00.00    E 002 0 00.00   0  \r\n");
-  if (GetParam().report.empty()) {
-    EXPECT_TRUE(result.reports.empty());
-  } else {
-    EXPECT_EQ(result.reports, std::vector<std::string>{std::string(GetParam().report)});
-  }
+  const test::OperationResult result =
+      RunOperation(kTxtToXCTrack, std::string(GetParam().input) + "Next\r\n1 2\r\n");
+  EXPECT_EQ(result.Output("pts.wpt"), std::string(kGeoHeader) + std::string(GetParam().written) +
+                                          "Next    N 01 0 00.00    E 002 0 00.00   0  \r\n");
+  EXPECT_EQ(result.report, GetParam().report.empty() ? "" : std::string(GetParam().report) + "\r\n");
 }
 INSTANTIATE_TEST_SUITE_P(Table, EmptyNameTest, testing::ValuesIn(kEmptyNameCases));
 
@@ -161,39 +133,41 @@ TEST_P(XCTrackNameTest, StripsTheFilterAndJoinsWords) {
 INSTANTIATE_TEST_SUITE_P(Table, XCTrackNameTest, testing::ValuesIn(kNameCases));
 
 TEST(TxtToXCTrack, WritesUtf8AndTrimsTheComment) {
-  const Op2Result result =
-      RunOp2("\xD5\xF0\xE5\xE1\xE5\xF2 <\xD1>\r\n46.5 7.5\r\n   \xD1\xF2\xE0\xF0\xF2  \t\r\n");
-  EXPECT_EQ(result.output, std::string(kHeader) +
-                               "\xD0\xA5\xD1\x80\xD0\xB5\xD0\xB1\xD0\xB5\xD1\x82    N 46 30 00.00    "
-                               "E 007 30 00.00   0  \xD0\xA1\xD1\x82\xD0\xB0\xD1\x80\xD1\x82\r\n");
+  const test::OperationResult result = RunOperation(
+      kTxtToXCTrack, "\xD5\xF0\xE5\xE1\xE5\xF2 <\xD1>\r\n46.5 7.5\r\n   \xD1\xF2\xE0\xF0\xF2  \t\r\n");
+  EXPECT_EQ(result.Output("pts.wpt"),
+            std::string(kGeoHeader) +
+                "\xD0\xA5\xD1\x80\xD0\xB5\xD0\xB1\xD0\xB5\xD1\x82    N 46 30 00.00    "
+                "E 007 30 00.00   0  \xD0\xA1\xD1\x82\xD0\xB0\xD1\x80\xD1\x82\r\n");
+  EXPECT_EQ(result.report, "");
 }
 
 TEST(TxtToXCTrack, UsesTheNameRuleItIsGiven) {
-  LineReader in("a  b <x>\r\n1 2\r\n");
-  std::string output;
-  LineWriter out(&output);
-  RecordingChannel channel;
-  cvTxtToXCTrack(in, out, channel, BracketName);
-  EXPECT_EQ(output, std::string(kHeader) + "[a  b <x>]    N 01 0 00.00    E 002 0 00.00   0  \r\n");
+  const test::OperationResult result = test::RunRoutine(
+      kTxtToXCTrack, "a  b <x>\r\n1 2\r\n",
+      [](LineReader& in, LineWriter& out, UserChannel& channel) { cvTxtToXCTrack(in, out, channel, test::BracketName); });
+  EXPECT_EQ(result.Output("pts.wpt"),
+            std::string(kGeoHeader) + "[a  b <x>]    N 01 0 00.00    E 002 0 00.00   0  \r\n");
+  EXPECT_EQ(result.report, "");
 }
 
 TEST(TxtToXCTrack, ReportsAndSkipsDegreesBeyondTheIntegerRangeAndGoesOn) {
-  const Op2Result result = RunOp2("A\r\n1 2\r\n\r\nB\r\n1e10 2\r\n\r\nC\r\n3 4\r\n");
-  EXPECT_EQ(result.reports, std::vector<std::string>{"error coordenades:  B"});
-  EXPECT_EQ(result.output, std::string(kHeader) + "A    N 01 0 00.00    E 002 0 00.00   0  \r\n"
-                                                  "C    N 03 0 00.00    E 004 0 00.00   0  \r\n");
+  const test::OperationResult result =
+      RunOperation(kTxtToXCTrack, "A\r\n1 2\r\n\r\nB\r\n1e10 2\r\n\r\nC\r\n3 4\r\n");
+  EXPECT_EQ(result.report, "error coordenades:  B\r\n");
+  EXPECT_EQ(result.Output("pts.wpt"), std::string(kGeoHeader) + "A    N 01 0 00.00    E 002 0 00.00   0  \r\n"
+                                                             "C    N 03 0 00.00    E 004 0 00.00   0  \r\n");
 }
 
-std::string RunOp1(std::string_view input) {
-  LineReader in(input);
-  std::string output;
-  LineWriter out(&output);
-  cvXCTrackToTxt(in, out);
-  return output;
+// The list operation 1 writes for the export `input`, which must end normally.
+std::string ListOf(std::string_view input) {
+  const test::OperationResult result = RunOperation(kXCTrackToTxt, input);
+  EXPECT_EQ(result.report, "");
+  return result.Output("pts.txt");
 }
 
 TEST(XCTrackToTxt, ReadsTheLineOperationTwoWrites) {
-  EXPECT_EQ(RunOp1("$FormatGEO\r\n"
+  EXPECT_EQ(ListOf(std::string(kGeoHeader) +
                    "Ridge_north    N 46 7 24.44    E 007 39 15.56   0  Takeoff west, landing by the river\r\n"),
             "Ridge_north\r\n46.123456 07.654322\r\nTakeoff west, landing by the river\r\n\r\n");
 }
@@ -218,12 +192,12 @@ constexpr ExportCase kExportCases[] = {
 };
 class ExportLineTest : public testing::TestWithParam<ExportCase> {};
 TEST_P(ExportLineTest, WritesNameCoordinatesCommentAndEmptyLine) {
-  EXPECT_EQ(RunOp1("header\r\n" + std::string(GetParam().point_line)), GetParam().text);
+  EXPECT_EQ(ListOf("header\r\n" + std::string(GetParam().point_line)), GetParam().text);
 }
 INSTANTIATE_TEST_SUITE_P(Table, ExportLineTest, testing::ValuesIn(kExportCases));
 
 TEST(XCTrackToTxt, ReadsASouthernWesternSite) {
-  EXPECT_EQ(RunOp1("$FormatGEO\r\nPico_Sul    S 33 52 07.68    W 070 30 44.28   800  Andes\r\n"),
+  EXPECT_EQ(ListOf(std::string(kGeoHeader) + "Pico_Sul    S 33 52 07.68    W 070 30 44.28   800  Andes\r\n"),
             "Pico_Sul\r\n-33.868800 -70.512300\r\nAndes\r\n\r\n");
 }
 
@@ -240,14 +214,15 @@ constexpr QuadrantCase kQuadrantCases[] = {
 };
 class QuadrantTest : public testing::TestWithParam<QuadrantCase> {};
 TEST_P(QuadrantTest, OperationOneReadsBackWhatOperationTwoWrites) {
-  const Op2Result geo = RunOp2("P\r\n" + std::string(GetParam().coord_line) + "\r\nc\r\n");
-  EXPECT_EQ(geo.output, std::string(kHeader) + "P    " + std::string(GetParam().geo) + "   0  c\r\n");
-  EXPECT_EQ(RunOp1(geo.output), "P\r\n" + std::string(GetParam().read_back) + "\r\nc\r\n\r\n");
+  const std::string geo =
+      RunOperation(kTxtToXCTrack, "P\r\n" + std::string(GetParam().coord_line) + "\r\nc\r\n").Output("pts.wpt");
+  EXPECT_EQ(geo, std::string(kGeoHeader) + "P    " + std::string(GetParam().geo) + "   0  c\r\n");
+  EXPECT_EQ(ListOf(geo), "P\r\n" + std::string(GetParam().read_back) + "\r\nc\r\n\r\n");
 }
 INSTANTIATE_TEST_SUITE_P(Table, QuadrantTest, testing::ValuesIn(kQuadrantCases));
 
 TEST(XCTrackToTxt, DropsTheFirstLineEvenWhenItIsAPoint) {
-  EXPECT_EQ(RunOp1("A N 1 0 0 E 2 0 0 0\r\nB N 3 0 0 E 4 0 0 0\r\n"),
+  EXPECT_EQ(ListOf("A N 1 0 0 E 2 0 0 0\r\nB N 3 0 0 E 4 0 0 0\r\n"),
             "B\r\n03.000000 04.000000\r\n\r\n\r\n");
 }
 
@@ -271,7 +246,7 @@ const BlankLineCase kBlankLineCases[] = {
 };
 class ExportBlankLineTest : public testing::TestWithParam<BlankLineCase> {};
 TEST_P(ExportBlankLineTest, SkipsTheLineAndConverts) {
-  EXPECT_EQ(RunOp1(GetParam().input), GetParam().text);
+  EXPECT_EQ(ListOf(GetParam().input), GetParam().text);
 }
 INSTANTIATE_TEST_SUITE_P(Table, ExportBlankLineTest, testing::ValuesIn(kBlankLineCases),
                          [](const testing::TestParamInfo<BlankLineCase>& info) {
@@ -324,37 +299,32 @@ TEST(XCTrackToTxt, EndsWithARangeErrorWhenTheSumOverflows) {
 
 // Through convert-driver: an export without records gives an empty list; a failure is
 // printed with its line and leaves no list.
-struct DriverCase { std::string_view input; int exit_code; std::string_view output, written; };
-constexpr DriverCase kDriverCases[] = {
-    {"$FormatGEO\r\n\r\n", 0, "", ""},
-    {"$FormatGEO\r\nA N 1 0 0 E 2 0 0 0\r\n\r\nB N 1 0 0 E 2 0\r\n", 1,
+struct DriverCase { std::string input; int exit_code; std::string_view output, written; };
+const DriverCase kDriverCases[] = {
+    {std::string(kGeoHeader) + "\r\n", 0, "", ""},
+    {std::string(kGeoHeader) + "A N 1 0 0 E 2 0 0 0\r\n\r\nB N 1 0 0 E 2 0\r\n", 1,
      "failure: Conversion error: '' is not a valid floating point value in line 4\n", ""},
 };
 class ExportDriverTest : public testing::TestWithParam<DriverCase> {};
 TEST_P(ExportDriverTest, PrintsTheFailureWithItsLine) {
-  test::TempDir dir;
-  const std::string input = dir.File("xctrack-internal.wpt");
-  test::WriteFile(input, GetParam().input);
-  const test::RunResult run = test::RunDriver("1 " + test::ShellQuote(input));
+  const test::OperationResult run =
+      test::RunDriverOperation("1", GetParam().input, {.input_name = "xctrack-internal.wpt"});
   EXPECT_EQ(run.exit_code, GetParam().exit_code);
-  EXPECT_EQ(run.output, GetParam().output);
+  EXPECT_EQ(run.report, GetParam().output);
   if (GetParam().exit_code == 0) {
-    EXPECT_EQ(test::ReadFile(dir.File("xctrack-internal.txt")), GetParam().written);
+    EXPECT_EQ(run.outputs,
+              (std::map<std::string, std::string>{{"xctrack-internal.txt", std::string(GetParam().written)}}));
   } else {
-    EXPECT_FALSE(std::filesystem::exists(dir.File("xctrack-internal.txt"))) << "a failed run leaves no list";
+    EXPECT_EQ(run.outputs, (std::map<std::string, std::string>{})) << "a failed run leaves no list";
   }
 }
 INSTANTIATE_TEST_SUITE_P(Table, ExportDriverTest, testing::ValuesIn(kDriverCases));
 
 TEST(TxtToXCTrack, DriverPrintsTheReportLineAndEndsNormally) {
-  test::TempDir dir;
-  const std::string input = dir.File("points.txt");
-  test::WriteFile(input, "Bad <x>\r\n46,1 7,6\r\n\r\nGood\r\n1 2\r\n");
-  const test::RunResult run = test::RunDriver("2 " + test::ShellQuote(input));
+  const test::OperationResult run = test::RunDriverOperation("2", "Bad <x>\r\n46,1 7,6\r\n\r\nGood\r\n1 2\r\n");
   EXPECT_EQ(run.exit_code, 0);
-  EXPECT_EQ(run.output, "error coordenades:  Bad <x>\r\n");
-  EXPECT_EQ(test::ReadFile(dir.File("points.wpt")),
-            std::string(kHeader) + "Good    N 01 0 00.00    E 002 0 00.00   0  \r\n");
+  EXPECT_EQ(run.report, "error coordenades:  Bad <x>\r\n");
+  EXPECT_EQ(run.Output("pts.wpt"), std::string(kGeoHeader) + "Good    N 01 0 00.00    E 002 0 00.00   0  \r\n");
 }
 
 }  // namespace

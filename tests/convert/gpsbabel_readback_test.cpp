@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <sstream>
 #include <vector>
 
-#include "support/both_programs.h"
+#include "support/run_operation.h"
 #include "support/test_files.h"
 #include "textlib/cp1251.h"
 
@@ -54,8 +53,14 @@ class GpsBabelReadBack : public testing::Test {
   void SetUp() override { RequireGpsBabel(); }
 };
 
-// GPSBabel's reading of the Navitel file `wpt`: exactly the points `expected`, in order.
-void ExpectReadBack(const std::string& wpt, const std::vector<Point>& expected) {
+// GPSBabel's reading of the Navitel file of the run `run`: exactly the points
+// `expected`, in order.
+void ExpectReadBack(const test::OperationResult& run, const std::string& wpt_name,
+                    const std::vector<Point>& expected) {
+  ASSERT_EQ(run.exit_code, 0) << run.report;
+  test::TempDir dir;
+  const std::string wpt = dir.File(wpt_name);
+  test::WriteFile(wpt, run.Output(wpt_name));
   const auto read = test::RunCommand("gpsbabel -i ozi,codec=windows-1251 -f " + test::ShellQuote(wpt) +
                                      " -o unicsv -F -");
   ASSERT_EQ(read.exit_code, 0) << read.output;
@@ -77,16 +82,15 @@ void ExpectReadBack(const std::string& wpt, const std::vector<Point>& expected) 
 }
 
 TEST_F(GpsBabelReadBack, ReadsEveryPointAsWritten) {
-  test::TempDir dir;
   // Cyrillic names and comments, an empty comment, a blank comment, negative coordinates.
-  test::WriteFile(dir.File("pts.txt"), Utf8ToAnsi("Гора Чегет <Ю ЮЗ>\r\n43.2420 42.5130\r\n"
-                                                  "Старт, южный склон\r\n\r\n"
-                                                  "Ridge  west\r\n-33.5 -70.25\r\n\r\n"
-                                                  "Кирн\r\n46.6212 7.6601\r\n   \r\n"
-                                                  "Ёлка №5\r\n0 -0.000001\r\nПосадка у реки\r\n"));
-  ASSERT_EQ(test::RunDriver("3 " + test::ShellQuote(dir.File("pts.txt"))).exit_code, 0);
+  const test::OperationResult run =
+      test::RunDriverOperation("3", Utf8ToAnsi("Гора Чегет <Ю ЮЗ>\r\n43.2420 42.5130\r\n"
+                                               "Старт, южный склон\r\n\r\n"
+                                               "Ridge  west\r\n-33.5 -70.25\r\n\r\n"
+                                               "Кирн\r\n46.6212 7.6601\r\n   \r\n"
+                                               "Ёлка №5\r\n0 -0.000001\r\nПосадка у реки\r\n"));
   // GPSBabel trims fields and gives a point without description its name instead.
-  ExpectReadBack(dir.File("pts_nav.wpt"), {
+  ExpectReadBack(run, "pts_nav.wpt", {
       {"Гора Чегет", "43.2420", "42.5130", "Старт южный склон"},
       {"Ridge west", "-33.5", "-70.25", "Ridge west"},
       {"Кирн", "46.6212", "7.6601", "Кирн"},
@@ -97,20 +101,16 @@ TEST_F(GpsBabelReadBack, ReadsEveryPointAsWritten) {
 // The example list through both programs: the window's engine cleans names and comments,
 // the console writes them as read but for their commas.
 TEST_F(GpsBabelReadBack, ReadsBothProgramsFilesOfTheExample) {
-  test::TempDir engine, console;
-  const std::string example = std::string(VEXIL_EXAMPLES_DIR) + "/points.txt";
-  std::filesystem::copy_file(example, engine.File("points.txt"));
-  std::filesystem::copy_file(example, console.File("points.txt"));
-  ASSERT_NO_FATAL_FAILURE(test::RunBothPrograms("3", engine, console, "points.txt"));
+  const std::string example = test::ReadFile(std::string(VEXIL_EXAMPLES_DIR) + "/points.txt");
   const std::string cable_car = "Cable car [https://niesen.example/fahrplan|timetable]";
-  ExpectReadBack(engine.File("points_nav.wpt"), {
+  ExpectReadBack(test::RunDriverOperation("3", example), "pts_nav.wpt", {
       {"Чегет", "43.2420", "42.5130", "Старт на южном склоне посадка у реки"},
       {"Юца", "43.9150", "42.7390", "Старт западный перепад 600 м"},
       {"Ridge north", "46.123456", "7.654321", "Takeoff west landing by the river"},
       {"Niesen", "46.645", "7.651", cable_car},
       {"Посадочная площадка Кирн", "46.6212", "7.6601", "Посадочная площадка Кирн"},
   });
-  ExpectReadBack(console.File("points_nav.wpt"), {
+  ExpectReadBack(test::RunConsoleProgram("3", example), "pts_nav.wpt", {
       {"Чегет <Ю ЮЗ>", "43.2420", "42.5130", "Старт на южном склоне  посадка у реки"},
       {"Юца <З СЗ>", "43.9150", "42.7390", "Старт западный  перепад 600 м"},
       {"Ridge north <N NW>", "46.123456", "7.654321", "Takeoff west  landing by the river"},
@@ -161,13 +161,11 @@ TEST_F(GpsBabelReadBack, ReadsTheNamedPointsOfAnAlteredGpsBabelGpx) {
   EXPECT_EQ(longitude_first, 5u) << gpx;
   EXPECT_NE(gpx.find("<name><![CDATA[Kirn & Co]]></name>"), std::string::npos) << gpx;
   EXPECT_EQ(gpx.find("<name>Niesen"), std::string::npos) << gpx;
-  test::WriteFile(dir.File("pts.gpx"), gpx);
 
-  const auto op15 = test::RunDriver("15 " + test::ShellQuote(dir.File("pts.gpx")));
+  const test::OperationResult op15 = test::RunDriverOperation("15", gpx);
   EXPECT_EQ(op15.exit_code, 0);
-  EXPECT_EQ(op15.output, "points without a name or coordinates, skipped: 4\r\n");
-  ASSERT_EQ(test::RunDriver("3 " + test::ShellQuote(dir.File("pts_nav.txt"))).exit_code, 0);
-  ExpectReadBack(dir.File("pts_nav_nav.wpt"), {
+  EXPECT_EQ(op15.report, "points without a name or coordinates, skipped: 4\r\n");
+  ExpectReadBack(test::RunDriverOperation("3", op15.Output("pts_nav.txt")), "pts_nav.wpt", {
       {"Гора Чегет", "43.2420", "42.5130", "Старт"},
       {"Kirn & Co", "46.6212", "7.6601", "Landing field"},
       {"Equator", "0", "-0.000001", "c"},
@@ -194,13 +192,10 @@ TEST_P(GpsBabelCoordLineTest, ReadsEveryPositionExactly) {
       {"Corner", "-90", "180", "c"},
       {"Kirn", "46.621234", "7.660123", "Landing"},
   };
-  test::TempDir engine, console;
-  test::WriteFile(engine.File("pts.txt"), list);
-  test::WriteFile(console.File("pts.txt"), list);
-  EXPECT_EQ(test::RunDriver("3 " + test::ShellQuote(engine.File("pts.txt"))).output, "");  // none reported
-  ASSERT_NO_FATAL_FAILURE(test::RunBothPrograms("3", engine, console, "pts.txt"));
-  ExpectReadBack(engine.File("pts_nav.wpt"), points);
-  ExpectReadBack(console.File("pts_nav.wpt"), points);
+  const test::OperationResult engine = test::RunDriverOperation("3", list);
+  EXPECT_EQ(engine.report, "");  // none reported
+  ExpectReadBack(engine, "pts_nav.wpt", points);
+  ExpectReadBack(test::RunConsoleProgram("3", list), "pts_nav.wpt", points);
 }
 INSTANTIATE_TEST_SUITE_P(Separators, GpsBabelCoordLineTest, testing::Values(", ", "\t", " "),
                          [](const auto& info) {

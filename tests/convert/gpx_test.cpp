@@ -7,39 +7,32 @@
 #include <vector>
 
 #include "convert/convert_file.h"
-#include "support/recording_channel.h"
+#include "support/run_operation.h"
 #include "support/same_bytes.h"
-#include "support/test_files.h"
+#include "support/waypoint_headers.h"
 
 namespace vexil {
 namespace {
 
-// What operation 15 wrote and what it told the channel.
-struct Op15Result {
-  std::string output, channel;
-};
+using test::RunOperation;
 
-// Operation 15's output and report; reading the input in pieces of a few bytes gives
-// the same list and count, so tags, marks, line ends and entities that straddle two
-// pieces are found.
-Op15Result RunOp15(std::string_view input) {
-  Op15Result result;
-  {
-    LineReader in(input, LineEnds::kCrOnly);
-    LineWriter out(&result.output);
-    test::RecordingChannel channel;
-    cvNavitelGpxToTxt(in, out, channel);
-    result.channel = channel.text;
-  }
+// The report line of `skipped` points, none for 0.
+std::string SkippedReport(std::size_t skipped) {
+  return skipped == 0 ? "" : "points without a name or coordinates, skipped: " + std::to_string(skipped) + "\r\n";
+}
+
+// Operation 15 on `input`: what it wrote and printed. Reading the input in pieces of a
+// few bytes gives the same list and count, so tags, marks, line ends and entities that
+// straddle two pieces are found.
+test::OperationResult RunInPieces(std::string_view input) {
+  const test::OperationResult result = RunOperation(kNavitelGpxToTxt, input);
   for (const std::size_t piece_size : {1, 2, 3, 4, 5, 6, 7, 8, 13}) {
     LineReader in(input, LineEnds::kCrOnly);
     std::string output;
     LineWriter out(&output);
     const std::size_t skipped = ScanGpx(in, out, piece_size);
-    EXPECT_EQ(output, result.output) << "pieces of " << piece_size << " bytes";
-    EXPECT_EQ(skipped == 0 ? "" : "report: points without a name or coordinates, skipped: " + std::to_string(skipped) + "\n",
-              result.channel)
-        << "pieces of " << piece_size << " bytes";
+    EXPECT_EQ(output, result.Output("pts_nav.txt")) << "pieces of " << piece_size << " bytes";
+    EXPECT_EQ(SkippedReport(skipped), result.report) << "pieces of " << piece_size << " bytes";
   }
   return result;
 }
@@ -190,11 +183,9 @@ const GpxCase kGpxCases[] = {
 };
 class GpxScanTest : public testing::TestWithParam<GpxCase> {};
 TEST_P(GpxScanTest, WritesThePointBlocks) {
-  const Op15Result result = RunOp15(GetParam().input);
-  EXPECT_EQ(result.output, GetParam().text);
-  EXPECT_EQ(result.channel, GetParam().skipped == 0 ? ""
-                            : "report: points without a name or coordinates, skipped: " +
-                                  std::to_string(GetParam().skipped) + "\n");
+  const test::OperationResult result = RunInPieces(GetParam().input);
+  EXPECT_EQ(result.Output("pts_nav.txt"), GetParam().text);
+  EXPECT_EQ(result.report, SkippedReport(GetParam().skipped));
 }
 INSTANTIATE_TEST_SUITE_P(Table, GpxScanTest, testing::ValuesIn(kGpxCases),
                          [](const testing::TestParamInfo<GpxCase>& info) { return std::string(info.param.name); });
@@ -244,7 +235,7 @@ TEST(NavitelGpxToTxt, TakesEveryPointOfALongLfOnlyLine) {
   std::string input = "<?xml version=\"1.0\"?>\n<gpx>\n", expected;
   AddPoints(0, 500, input, expected);
   input += "</gpx>\n";
-  EXPECT_TRUE(test::SameBytes(RunOp15(input).output, expected));
+  EXPECT_TRUE(test::SameBytes(RunInPieces(input).Output("pts_nav.txt"), expected));
 }
 
 TEST(NavitelGpxToTxt, ReadsLinesLongerThanTheReadBufferFromAFile) {
@@ -254,11 +245,9 @@ TEST(NavitelGpxToTxt, ReadsLinesLongerThanTheReadBufferFromAFile) {
   AddPoints(4000, 4000, input, expected);
   input += "\r\n<wpt lat=\"1\" lon=\"2\"><name>Last</name></wpt>";
   expected += "Last\r\n1 2\r\n\r\n";
-  test::TempDir dir;
-  test::WriteFile(dir.File("long.gpx"), input);
-  test::RecordingChannel channel;
-  ConvertFile(kNavitelGpxToTxt, dir.File("long.gpx"), HtmOptions{}, channel);
-  EXPECT_TRUE(test::SameBytes(test::ReadFile(dir.File("long_nav.txt")), expected));
+  const test::OperationResult result = RunOperation(kNavitelGpxToTxt, input);
+  EXPECT_TRUE(test::SameBytes(result.Output("pts_nav.txt"), expected));
+  EXPECT_EQ(result.report, "");
 }
 
 // The same three points in the layouts GPX writers use: each gives this list.
@@ -325,24 +314,24 @@ std::vector<LayoutCase> LayoutCases() {
   };
 }
 class GpxLayoutTest : public testing::TestWithParam<LayoutCase> {};
-TEST_P(GpxLayoutTest, GivesTheSameList) { EXPECT_TRUE(test::SameBytes(RunOp15(GetParam().gpx).output, kThreePoints)); }
+TEST_P(GpxLayoutTest, GivesTheSameList) {
+  EXPECT_TRUE(test::SameBytes(RunInPieces(GetParam().gpx).Output("pts_nav.txt"), kThreePoints));
+}
 INSTANTIATE_TEST_SUITE_P(Table, GpxLayoutTest, testing::ValuesIn(LayoutCases()),
                          [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
 // A description over several lines, an empty one among them, becomes one comment line,
 // so operation 2 on the list keeps every point.
 TEST(NavitelGpxToTxt, AMultiLineDescriptionKeepsEveryPointOfTheNextOperation) {
-  test::TempDir dir;
-  test::WriteFile(dir.File("w.gpx"), PrettyPrinted("\n", "", "Takeoff west,\n\nlanding by\r\n  the river"));
-  test::RecordingChannel channel;
-  ConvertFile(kNavitelGpxToTxt, dir.File("w.gpx"), HtmOptions{}, channel);
-  ConvertFile(kTxtToXCTrack, dir.File("w_nav.txt"), HtmOptions{}, channel);
-  EXPECT_EQ(channel.text, "");
-  EXPECT_EQ(test::ReadFile(dir.File("w_nav.wpt")),
-            "$FormatGEO\r\n"
-            "Ridge_north    N 46 7 24.44    E 007 39 15.56   0  Takeoff west,  landing by   the river\r\n"
-            "\xD0\x93\xD0\xBE\xD1\x80\xD0\xB0    S 33 30 00.00    W 070 15 00.00   0  \r\n"
-            "Mont_\"Blanc\"_&_Co's    N 45 49 55.20    E 006 51 54.00   0  Glacier <steep>\r\n");
+  const test::OperationResult list =
+      RunOperation(kNavitelGpxToTxt, PrettyPrinted("\n", "", "Takeoff west,\n\nlanding by\r\n  the river"));
+  const test::OperationResult geo = RunOperation(kTxtToXCTrack, list.Output("pts_nav.txt"));
+  EXPECT_EQ(list.report + geo.report, "");
+  EXPECT_EQ(geo.Output("pts.wpt"),
+            std::string(test::kGeoHeader) +
+                "Ridge_north    N 46 7 24.44    E 007 39 15.56   0  Takeoff west,  landing by   the river\r\n"
+                "\xD0\x93\xD0\xBE\xD1\x80\xD0\xB0    S 33 30 00.00    W 070 15 00.00   0  \r\n"
+                "Mont_\"Blanc\"_&_Co's    N 45 49 55.20    E 006 51 54.00   0  Glacier <steep>\r\n");
 }
 
 // A file of one line far longer than a piece: every point, in little memory.
@@ -353,11 +342,9 @@ TEST(NavitelGpxToTxt, ReadsAOneLineFileOfManyPieces) {
     input += "<wpt lat=\"" + n + "\" lon=\"-" + n + "\"><name>N&amp;" + n + "</name><desc>D\n" + n + "</desc></wpt>";
     expected += "N&" + n + "\r\n" + n + " -" + n + "\r\nD " + n + "\r\n\r\n";
   }
-  test::TempDir dir;
-  test::WriteFile(dir.File("one.gpx"), input + "</gpx>");
-  test::RecordingChannel channel;
-  ConvertFile(kNavitelGpxToTxt, dir.File("one.gpx"), HtmOptions{}, channel);
-  EXPECT_TRUE(test::SameBytes(test::ReadFile(dir.File("one_nav.txt")), expected));
+  const test::OperationResult result = RunOperation(kNavitelGpxToTxt, input + "</gpx>");
+  EXPECT_TRUE(test::SameBytes(result.Output("pts_nav.txt"), expected));
+  EXPECT_EQ(result.report, "");
 }
 
 }  // namespace

@@ -6,9 +6,8 @@
 #include <algorithm>
 
 #include "convert/convert_file.h"
-#include "support/recording_channel.h"
+#include "support/run_operation.h"
 #include "support/same_bytes.h"
-#include "support/test_files.h"
 
 namespace vexil {
 namespace {
@@ -32,12 +31,9 @@ TEST(NavitelGpxToTxt, WritesOnlyWholeLinesAndOneQuestionMarkACharacter) {
       "G??H\r\n1 2\r\n\r\n"
       "\xCF?\xF0\r\n1 2\r\n\r\n"
       "I?J\r\n1 2\r\n\r\n";
-  test::TempDir dir;
-  test::WriteFile(dir.File("names.gpx"), gpx);
-  test::RecordingChannel channel;
-  ConvertFile(kNavitelGpxToTxt, dir.File("names.gpx"), HtmOptions{}, channel);
-  EXPECT_EQ(channel.text, "");
-  const std::string list = test::ReadFile(dir.File("names_nav.txt"));
+  const test::OperationResult result = test::RunOperation(kNavitelGpxToTxt, gpx);
+  EXPECT_EQ(result.report, "");
+  const std::string list = result.Output("pts_nav.txt");
   EXPECT_TRUE(test::SameBytes(list, expected));
   EXPECT_EQ(std::count(list.begin(), list.end(), '\0'), 0);
   for (std::size_t i = 0; i < list.size(); ++i) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/waypoint_headers.h"
+
 namespace vexil {
 namespace {
 
@@ -50,9 +52,9 @@ INSTANTIATE_TEST_SUITE_P(Table, Lk8000LoadsTest, testing::ValuesIn(kRulesCases))
 TEST(Lk8000DroppedLines, GivesTheWLinesThatDoNotLoad) {
   const std::string good = kHead + kCoords + kTail + kComment;
   const std::string bad = kHead + kCoords + kTail;
-  EXPECT_EQ(test::Lk8000DroppedLines("G  WGS 84\r\nU  1\r\n" + good + "\r\n" + bad + "\r\n" + good),
+  EXPECT_EQ(test::Lk8000DroppedLines(std::string(test::kLk8000Header) + good + "\r\n" + bad + "\r\n" + good),
             std::vector<std::string>{bad});
-  EXPECT_TRUE(test::Lk8000DroppedLines("G  WGS 84\r\nU  1\r\n").empty());
+  EXPECT_TRUE(test::Lk8000DroppedLines(test::kLk8000Header).empty());
 }
 
 }  // namespace

@@ -3,39 +3,27 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "support/both_programs.h"
 #include "support/lk8000_reader_rules.h"
-#include "support/recording_channel.h"
+#include "support/name_rules.h"
+#include "support/run_operation.h"
 #include "support/test_files.h"
+#include "support/waypoint_headers.h"
 
 namespace vexil {
 namespace {
 
-// A name rule that shows the name line as the writer got it.
-std::string BracketName(std::string_view name_line) {
-  std::string name = "[";
-  name += name_line;
-  name += ']';
-  return name;
-}
+using test::kGeoHeader;
+using test::kLk8000Header;
 
-constexpr std::string_view kHeader = "G  WGS 84\r\nU  1\r\n";
-
-// Operation 5 on `input`; every line written must be one that LK8000 loads.
-std::string RunOp5(std::string_view input, NameRule name_rule = Lk8000Name) {
-  LineReader in(input);
-  std::string output;
-  LineWriter out(&output);
-  test::RecordingChannel channel;
-  cvTxtToLK8000(in, out, channel, name_rule);
-  EXPECT_TRUE(channel.reports.empty()) << channel.text;
-  return output;
+// The LK8000 file operation 5 writes for `input`, which must report nothing.
+std::string Lk8000FileOf(std::string_view input) {
+  const test::OperationResult result = test::RunOperation(kTxtToLK8000, input);
+  EXPECT_EQ(result.report, "");
+  return result.Output("pts_lk8.wpt");
 }
 
 TEST(TxtToLK8000, WritesOnlyTheHeaderForAListWithoutBlocks) {
-  EXPECT_EQ(RunOp5(""), kHeader);
+  EXPECT_EQ(Lk8000FileOf(""), kLk8000Header);
 }
 
 // Points whose coordinates are no numbers: reported by their name lines, no record.
@@ -53,13 +41,9 @@ constexpr ReportedCase kReportedCases[] = {
 };
 class Lk8000ReportedTest : public testing::TestWithParam<ReportedCase> {};
 TEST_P(Lk8000ReportedTest, ReportsAndWritesNoRecord) {
-  LineReader in(GetParam().input);
-  std::string output;
-  LineWriter out(&output);
-  test::RecordingChannel channel;
-  cvTxtToLK8000(in, out, channel);
-  EXPECT_EQ(output, kHeader);
-  EXPECT_EQ(channel.reports, std::vector<std::string>{std::string(GetParam().report)});
+  const test::OperationResult result = test::RunOperation(kTxtToLK8000, GetParam().input);
+  EXPECT_EQ(result.Output("pts_lk8.wpt"), kLk8000Header);
+  EXPECT_EQ(result.report, std::string(GetParam().report) + "\r\n");
 }
 INSTANTIATE_TEST_SUITE_P(Table, Lk8000ReportedTest, testing::ValuesIn(kReportedCases));
 
@@ -105,7 +89,7 @@ class Lk8000BlockTest : public testing::TestWithParam<BlockCase> {};
 TEST_P(Lk8000BlockTest, WritesTheRecord) {
   const std::string input = std::string(GetParam().name_line) + "\r\n" + std::string(GetParam().coord_line) +
                             "\r\n" + std::string(GetParam().comment) + "\r\n";
-  EXPECT_EQ(RunOp5(input), std::string(kHeader) + std::string(GetParam().record) + "\r\n");
+  EXPECT_EQ(Lk8000FileOf(input), std::string(kLk8000Header) + std::string(GetParam().record) + "\r\n");
   EXPECT_TRUE(test::Lk8000Loads(GetParam().record));
 }
 INSTANTIATE_TEST_SUITE_P(Table, Lk8000BlockTest, testing::ValuesIn(kBlockCases));
@@ -113,27 +97,27 @@ INSTANTIATE_TEST_SUITE_P(Table, Lk8000BlockTest, testing::ValuesIn(kBlockCases))
 // A comment is cut to its first 499 bytes, after transliteration.
 TEST(TxtToLK8000, CutsTheCommentTo499Bytes) {
   const std::string head = "W P A 01.000000\xBAN 02.000000\xBA" "E 27-MAR-62 00:00:00 0.000000 ";
-  EXPECT_EQ(RunOp5("P\r\n1 2\r\n" + std::string(600, 'c') + "\r\n"),
-            std::string(kHeader) + head + std::string(499, 'c') + "\r\n");
+  EXPECT_EQ(Lk8000FileOf("P\r\n1 2\r\n" + std::string(600, 'c') + "\r\n"),
+            std::string(kLk8000Header) + head + std::string(499, 'c') + "\r\n");
   std::string shch;
   for (int i = 0; i < 124; ++i) shch += "shch";
-  EXPECT_EQ(RunOp5("P\r\n1 2\r\n" + std::string(200, '\xF9') + "\r\n"),
-            std::string(kHeader) + head + shch + "shc\r\n");
+  EXPECT_EQ(Lk8000FileOf("P\r\n1 2\r\n" + std::string(200, '\xF9') + "\r\n"),
+            std::string(kLk8000Header) + head + shch + "shc\r\n");
   // A name that stands for the empty comment is cut there, not in its own field.
   const std::string name = "N" + std::string(600, '\xF9');
   std::string latin = "N";
   for (int i = 0; i < 600; ++i) latin += "shch";
-  EXPECT_EQ(RunOp5(name + "\r\n1 2\r\n\r\n"),
-            std::string(kHeader) + "W " + latin + " A 01.000000\xBAN 02.000000\xBA" "E 27-MAR-62 00:00:00 0.000000 " +
+  EXPECT_EQ(Lk8000FileOf(name + "\r\n1 2\r\n\r\n"),
+            std::string(kLk8000Header) + "W " + latin + " A 01.000000\xBAN 02.000000\xBA" "E 27-MAR-62 00:00:00 0.000000 " +
                 latin.substr(0, 499) + "\r\n");
-  const std::string kept = RunOp5("P\r\n1 2\r\n" + std::string(499, 'c') + "  \r\n");
-  EXPECT_EQ(kept, std::string(kHeader) + head + std::string(499, 'c') + "\r\n");
+  const std::string kept = Lk8000FileOf("P\r\n1 2\r\n" + std::string(499, 'c') + "  \r\n");
+  EXPECT_EQ(kept, std::string(kLk8000Header) + head + std::string(499, 'c') + "\r\n");
   EXPECT_EQ(test::Lk8000DroppedLines(kept), std::vector<std::string>{});
 }
 
 TEST(TxtToLK8000, WritesEveryBlockInOrderAndDropsTitlesAndFurtherComments) {
-  const std::string output = RunOp5(":T\r\nA\r\n1 2\r\nfirst\r\nsecond\r\n\r\n\r\n:U\r\n:V\r\nB\r\n0 0\r\n");
-  EXPECT_EQ(output, std::string(kHeader) +
+  const std::string output = Lk8000FileOf(":T\r\nA\r\n1 2\r\nfirst\r\nsecond\r\n\r\n\r\n:U\r\n:V\r\nB\r\n0 0\r\n");
+  EXPECT_EQ(output, std::string(kLk8000Header) +
                         "W A A 01.000000\xBAN 02.000000\xBA" "E 27-MAR-62 00:00:00 0.00000000 first\r\n"
                         "W B A 00.000000\xBAN 00.000000\xBA" "E 27-MAR-62 00:00:00 0.000000000000 B\r\n");
   EXPECT_TRUE(test::Lk8000DroppedLines(output).empty());
@@ -141,28 +125,31 @@ TEST(TxtToLK8000, WritesEveryBlockInOrderAndDropsTitlesAndFurtherComments) {
 
 TEST(TxtToLK8000, UsesTheNameRuleItIsGiven) {
   // A name with blanks does not load; the engine's and the console's rules turn them into "_".
-  EXPECT_EQ(RunOp5(" a b <x> \r\n1 2\r\n", BracketName),
-            std::string(kHeader) + "W [ a b <x> ] A 01.000000\xBAN 02.000000\xBA" "E 27-MAR-62 00:00:00 0.000000 [ a b <x> ]\r\n");
+  const test::OperationResult result = test::RunRoutine(
+      kTxtToLK8000, " a b <x> \r\n1 2\r\n",
+      [](LineReader& in, LineWriter& out, UserChannel& channel) { cvTxtToLK8000(in, out, channel, test::BracketName); });
+  EXPECT_EQ(result.Output("pts_lk8.wpt"),
+            std::string(kLk8000Header) +
+                "W [ a b <x> ] A 01.000000\xBAN 02.000000\xBA" "E 27-MAR-62 00:00:00 0.000000 [ a b <x> ]\r\n");
+  EXPECT_EQ(result.report, "");
 }
 
 // The example list through both programs: five records, each one LK8000 loads; the last
 // point, which has no comment, carries its name as the comment.
 TEST(TxtToLK8000, TheExampleListGivesFiveRecordsThatLK8000Loads) {
-  test::TempDir engine, console;
-  const std::string example = std::string(VEXIL_EXAMPLES_DIR) + "/points.txt";
-  std::filesystem::copy_file(example, engine.File("points.txt"));
-  std::filesystem::copy_file(example, console.File("points.txt"));
-  ASSERT_NO_FATAL_FAILURE(test::RunBothPrograms("5", engine, console, "points.txt"));
-  for (const std::string& file : {engine.File("points_lk8.wpt"), console.File("points_lk8.wpt")}) {
-    const std::string written = test::ReadFile(file);
+  const std::string example = test::ReadFile(std::string(VEXIL_EXAMPLES_DIR) + "/points.txt");
+  for (const test::OperationResult& run :
+       {test::RunDriverOperation("5", example), test::RunConsoleProgram("5", example)}) {
+    ASSERT_EQ(run.exit_code, 0) << run.report;
+    const std::string written = run.Output("pts_lk8.wpt");
     std::size_t records = 0;
     for (std::size_t at = written.find("\r\nW "); at != std::string::npos; at = written.find("\r\nW ", at + 1))
       ++records;
-    EXPECT_EQ(records, 5u) << file;
-    EXPECT_EQ(test::Lk8000DroppedLines(written), std::vector<std::string>{}) << file;
+    EXPECT_EQ(records, 5u) << run.report;
+    EXPECT_EQ(test::Lk8000DroppedLines(written), std::vector<std::string>{}) << run.report;
     EXPECT_TRUE(written.ends_with("\r\nW Posadochnaya_ploshchadka_Kirn A 46.621200\xBAN 07.660100\xBA"
                                   "E 27-MAR-62 00:00:00 0.000000 Posadochnaya_ploshchadka_Kirn\r\n"))
-        << file;
+        << run.report;
   }
 }
 
@@ -191,22 +178,21 @@ TEST(TxtToLK8000, BothProgramsReportAndSkipAPointWithoutAName) {
   const struct {
     std::string op, file, engine, console;
   } kRuns[] = {
-      {"5", "pts_lk8.wpt", std::string(kHeader) + lk8_ridge,
-       std::string(kHeader) + "W <N_NW> A 46.250000\xBAN 07.750000\xBA" "E 27-MAR-62 00:00:00 0.000000 first\r\n" +
+      {"5", "pts_lk8.wpt", std::string(kLk8000Header) + lk8_ridge,
+       std::string(kLk8000Header) + "W <N_NW> A 46.250000\xBAN 07.750000\xBA" "E 27-MAR-62 00:00:00 0.000000 first\r\n" +
            lk8_ridge},
-      {"2", "pts.wpt", "$FormatGEO\r\n" + geo_ridge,
-       "$FormatGEO\r\n<N_NW>    N 46 15 00.00    E 007 45 00.00   0  first\r\n" + geo_ridge},
+      {"2", "pts.wpt", std::string(kGeoHeader) + geo_ridge,
+       std::string(kGeoHeader) + "<N_NW>    N 46 15 00.00    E 007 45 00.00   0  first\r\n" + geo_ridge},
   };
   for (const auto& run : kRuns) {
-    test::TempDir engine, console;
-    test::WriteFile(engine.File("pts.txt"), kList);
-    test::WriteFile(console.File("pts.txt"), kList);
-    test::BothPrinted printed;
-    ASSERT_NO_FATAL_FAILURE(test::RunBothPrograms(run.op, engine, console, "pts.txt", &printed));
-    EXPECT_EQ(printed.engine, "error coordenades:  <N NW>\r\nerror coordenades:     \r\n") << run.op;
-    EXPECT_EQ(ReportLines(printed.console), "error coordenades:     \r\n") << run.op;
-    const std::string engine_file = test::ReadFile(engine.File(run.file));
-    const std::string console_file = test::ReadFile(console.File(run.file));
+    const test::OperationResult engine = test::RunDriverOperation(run.op, kList);
+    const test::OperationResult console = test::RunConsoleProgram(run.op, kList);
+    ASSERT_EQ(engine.exit_code, 0);
+    ASSERT_EQ(console.exit_code, 0);
+    EXPECT_EQ(engine.report, "error coordenades:  <N NW>\r\nerror coordenades:     \r\n") << run.op;
+    EXPECT_EQ(ReportLines(console.report), "error coordenades:     \r\n") << run.op;
+    const std::string engine_file = engine.Output(run.file);
+    const std::string console_file = console.Output(run.file);
     EXPECT_EQ(engine_file, run.engine);
     EXPECT_EQ(console_file, run.console);
     if (run.op == "5") {

@@ -6,13 +6,14 @@
 
 #include <string>
 
-#include "support/recording_channel.h"
+#include "support/name_rules.h"
+#include "support/run_operation.h"
+#include "support/waypoint_headers.h"
 
 namespace vexil {
 namespace {
 
-constexpr std::string_view kHeader =
-    "OziExplorer Waypoint File Version 1.0\r\nWGS 84\r\nReserved 2\r\nReserved 3\r\n";
+using test::kOziHeader;
 
 struct TextCase { std::string_view text, field; };
 
@@ -42,17 +43,6 @@ class OziCommentTest : public testing::TestWithParam<TextCase> {};
 TEST_P(OziCommentTest, CleansTheCommentLine) { EXPECT_EQ(OziComment(GetParam().text), GetParam().field); }
 INSTANTIATE_TEST_SUITE_P(Table, OziCommentTest, testing::ValuesIn(kCommentCases));
 
-// Operation 3 on `input`, which must report nothing.
-std::string RunOp3(std::string_view input, NameRule name_rule = OziName, CommentRule comment_rule = OziComment) {
-  LineReader in(input);
-  std::string output;
-  LineWriter out(&output);
-  test::RecordingChannel channel;
-  cvTxtToNavitel(in, out, channel, name_rule, comment_rule);
-  EXPECT_TRUE(channel.reports.empty()) << channel.text;
-  return output;
-}
-
 // One block: name line, coordinate line, comment; the whole record it gives.
 struct RecordCase { std::string_view name_line, coord_line, comment, record; };
 constexpr RecordCase kRecordCases[] = {
@@ -72,16 +62,21 @@ class OziRecordTest : public testing::TestWithParam<RecordCase> {};
 TEST_P(OziRecordTest, WritesTheRecord) {
   const std::string input = std::string(GetParam().name_line) + "\r\n" + std::string(GetParam().coord_line) +
                             "\r\n" + std::string(GetParam().comment) + "\r\n";
-  EXPECT_EQ(RunOp3(input), std::string(kHeader) + std::string(GetParam().record) + "\r\n");
+  const test::OperationResult result = test::RunOperation(kTxtToNavitel, input);
+  EXPECT_EQ(result.Output("pts_nav.wpt"), std::string(kOziHeader) + std::string(GetParam().record) + "\r\n");
+  EXPECT_EQ(result.report, "");
 }
 INSTANTIATE_TEST_SUITE_P(Table, OziRecordTest, testing::ValuesIn(kRecordCases));
 
-// A text rule that shows the line as the writer got it.
-std::string Bracketed(std::string_view line) { return "[" + std::string(line) + "]"; }
-
 TEST(TxtToNavitel, WritesTheFieldsThatItsRulesGive) {
-  EXPECT_EQ(RunOp3(" a, b <x> \r\n1 2\r\n c, d \r\nsecond\r\n", Bracketed, Bracketed),
-            std::string(kHeader) + "-1,[ a, b <x> ],1,2, , 0, 1, 3, 0, 65535,[ c, d ], 0, 0, 0.00000, -777\r\n");
+  const test::OperationResult result = test::RunRoutine(
+      kTxtToNavitel, " a, b <x> \r\n1 2\r\n c, d \r\nsecond\r\n",
+      [](LineReader& in, LineWriter& out, UserChannel& channel) {
+        cvTxtToNavitel(in, out, channel, test::BracketName, test::BracketName);
+      });
+  EXPECT_EQ(result.Output("pts_nav.wpt"),
+            std::string(kOziHeader) + "-1,[ a, b <x> ],1,2, , 0, 1, 3, 0, 65535,[ c, d ], 0, 0, 0.00000, -777\r\n");
+  EXPECT_EQ(result.report, "");
 }
 
 }  // namespace

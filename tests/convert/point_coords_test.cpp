@@ -6,7 +6,7 @@
 
 #include "convert/convert_file.h"
 #include "support/recording_channel.h"
-#include "support/test_files.h"
+#include "support/run_operation.h"
 
 namespace vexil {
 namespace {
@@ -81,18 +81,15 @@ class SkipBadPointTest : public testing::TestWithParam<SkipCase> {};
 TEST_P(SkipBadPointTest, ReportsAndSkipsThePoint) {
   constexpr std::string_view kBefore = "A\r\n46.1, 7.6\r\nfirst\r\n\r\n";
   constexpr std::string_view kAfter = "C\r\n-33.5\t-70.25\r\nlast\r\n";
-  test::TempDir with, without;
-  test::WriteFile(with.File("pts.txt"), std::string(kBefore) + "Bad <x>\r\n" +
-                                            std::string(GetParam().coord_line) + "\r\nc\r\n\r\n" +
-                                            std::string(kAfter));
-  test::WriteFile(without.File("pts.txt"), std::string(kBefore) + std::string(kAfter));
-  test::RecordingChannel channel, quiet;
-  ConvertFile(GetParam().op, with.File("pts.txt"), HtmOptions{}, channel);
-  ConvertFile(GetParam().op, without.File("pts.txt"), HtmOptions{}, quiet);
-  EXPECT_EQ(channel.text, "report: error coordenades:  Bad <x>\n");
-  EXPECT_EQ(quiet.text, "");
-  const std::string out = OutputName("pts.txt", GetParam().op);
-  EXPECT_EQ(test::ReadFile(with.File(out)), test::ReadFile(without.File(out)));
+  const test::OperationResult with = test::RunOperation(
+      GetParam().op, std::string(kBefore) + "Bad <x>\r\n" + std::string(GetParam().coord_line) + "\r\nc\r\n\r\n" +
+                         std::string(kAfter));
+  const test::OperationResult without =
+      test::RunOperation(GetParam().op, std::string(kBefore) + std::string(kAfter));
+  EXPECT_EQ(with.report, "error coordenades:  Bad <x>\r\n");
+  EXPECT_EQ(without.report, "");
+  EXPECT_EQ(with.outputs.size(), 1u);
+  EXPECT_EQ(with.outputs, without.outputs);
 }
 INSTANTIATE_TEST_SUITE_P(Table, SkipBadPointTest, testing::ValuesIn(kSkipCases));
 

@@ -6,6 +6,8 @@
 
 namespace vexil::test {
 
+/// The header line of the XCTrack GEO file (and of its export).
+inline constexpr std::string_view kGeoHeader = "$FormatGEO\r\n";
 /// The four header lines of the OziExplorer waypoint file (Navitel Navigator).
 inline constexpr std::string_view kOziHeader =
     "OziExplorer Waypoint File Version 1.0\r\nWGS 84\r\nReserved 2\r\nReserved 3\r\n";
