@@ -173,7 +173,7 @@ void WriteProfileString(const std::string& path, std::string_view section, std::
       out.WriteLine(key_line);
   }
   if (!place.section_found) {
-    out.WriteLine("[" + std::string(section) + "]");
+    out.Put("[", section, "]", kLineEnd);
     out.WriteLine(key_line);
   }
   file.Commit();
