@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+
 #include "convert/file_descriptor.h"
 #include "convert/line_pieces.h"
 

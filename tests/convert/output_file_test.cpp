@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -50,6 +51,27 @@ TEST(OutputFile, RefusesAPipeWithoutAReader) {
   EXPECT_THAT([&] { OutputFile out(dir.File("pipe")); },
               testing::ThrowsMessage<IoError>(testing::StrEq(
                   "I/O error: " + dir.File("pipe") + ": cannot create file: No such device or address")));
+}
+
+// A pipe with a reader is written in place: the node stays, and the bytes written are
+// the reader's even when the output goes without a Commit.
+TEST(OutputFile, WritesAPipeWithAReaderInPlaceEvenWithoutCommit) {
+  test::TempDir dir;
+  const std::string pipe = dir.File("pipe");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
+  {
+    OutputFile out(pipe);
+    out.writer().WriteLine("kept");
+  }
+  char bytes[16] = {};
+  const ssize_t got = ::read(reader, bytes, sizeof bytes);
+  ::close(reader);
+  ASSERT_EQ(got, 6);
+  EXPECT_EQ(std::string(bytes, 6), "kept\r\n");
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  EXPECT_EQ(Names(dir), std::set<std::string>{"pipe"});
 }
 
 TEST(OutputFile, ReplacesAnExistingFileAndFlushesLargeOutput) {
