@@ -5,6 +5,7 @@
 #include <istream>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 #include "convert/convert_file.h"
@@ -13,6 +14,7 @@
 #include "convert/htm_line.h"
 #include "convert/htm_links.h"
 #include "convert/lk8000.h"
+#include "convert/output_file.h"
 #include "convert/ozi.h"
 #include "convert/service_hosts.h"
 #include "textlib/cp1251.h"
@@ -176,8 +178,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::istream& i
     return 0;
   }
   // The input stays open; an output that is the input file itself is refused.
-  std::unique_ptr<LineWriter> out_file;
-  if (!out_name.empty()) out_file = LineWriter::Create(out_name, in_file->identity());
+  std::optional<OutputFile> out_file;
+  if (!out_name.empty()) out_file.emplace(out_name, in_file->identity());
 
   WriteLine(out, "");
   WriteLine(out, kBegin);
@@ -190,10 +192,10 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::istream& i
     const HtmOptions no_options;
     FilterNames no_filters;
     RunOperation(*ConsoleOperation(op),
-                 {*in_file, *out_file, channel, in_name, no_options, no_filters});
+                 {*in_file, out_file->writer(), channel, in_name, no_options, no_filters});
   }
   in_file->Close();
-  if (out_file) out_file->Close();
+  if (out_file) out_file->Commit();
 
   WriteLine(out, kEnd);
   WaitForEnter(out, in);

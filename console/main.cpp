@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "console/console_run.h"
-#include "convert/text_file.h"
+#include "convert/run_files.h"
 
 int main(int argc, char** argv) {
   vexil::RemoveRunFilesOnSignal();

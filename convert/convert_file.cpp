@@ -7,7 +7,9 @@
 #include "convert/htm.h"
 #include "convert/htm_filters.h"
 #include "convert/lk8000.h"
+#include "convert/output_file.h"
 #include "convert/ozi.h"
+#include "convert/run_files.h"
 #include "convert/text_file.h"
 #include "textlib/cp1251.h"
 #include "textlib/errors.h"
@@ -71,12 +73,12 @@ void ConvertFile(int op, const std::string& source_file_name, const HtmOptions& 
     channel.ShowMessage(NoFileMessage() + Utf8ToAnsi(source_file_name));
     return;
   }
-  // Both files close on every way out: the reader and the writer close themselves
-  // when a failure unwinds past them, and the writer then removes what it wrote, so
+  // Both files close on every way out: the reader and the output close themselves
+  // when a failure unwinds past them, and the output then removes what it wrote, so
   // the output takes its name only from a run that ends without failure.
-  std::unique_ptr<LineWriter> out = LineWriter::Create(out_name, in->identity());
+  OutputFile out(out_name, in->identity());
   FilterNames filters;
-  row.convert({*in, *out, channel, source_file_name, options, filters});
+  row.convert({*in, out.writer(), channel, source_file_name, options, filters});
   const FileIdentity input = in->identity();
   in->Close();
   // The first pass's page is the run's own file up to the end of the second pass: held
@@ -84,7 +86,7 @@ void ConvertFile(int op, const std::string& source_file_name, const HtmOptions& 
   // earlier file of that name, which this run replaces and deletes, goes with it).
   RemovedIfInterrupted first_pass;
   if (two_passes) first_pass.Hold(out_name);
-  out->Close();
+  out.Commit();
   // The second pass refuses the input too: with a list named "NAME.htm" the final page
   // would be the list itself.
   if (two_passes) row.second_pass->finish(final_name, filters, channel, input);

@@ -1,6 +1,7 @@
 // convert/file_names.h: the parts of a file path as both programs see them. A folder
 // ends at the last "\", "/" or ":"; the extension runs from the last "." after it.
-// Paths are plain bytes; nothing here touches the file system.
+// Paths are plain bytes; nothing here touches the file system, whose folder of a path
+// ends at its last "/" alone (where an output's temporary file goes, OutputFile).
 #pragma once
 
 #include <string>
@@ -8,8 +9,8 @@
 
 namespace vexil {
 
-/// Everything up to the last "\", "/" or ":" of `path`, that one included; empty
-/// without one.
+/// The folder of `path` as both programs see it in a name: everything up to the last
+/// "\", "/" or ":", that one included; empty without one.
 std::string_view FolderOf(std::string_view path);
 
 /// Everything after the last "\", "/" or ":" of `path`; the whole path without one.

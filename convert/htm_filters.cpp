@@ -5,6 +5,7 @@
 
 #include "convert/filter_group.h"
 #include "convert/htm_line.h"
+#include "convert/output_file.h"
 #include "textlib/cp1251.h"
 #include "textlib/ud_lib.h"
 
@@ -168,25 +169,26 @@ void FilterSecondPass(const std::string& htm_name, const FilterNames& filters, U
     const std::string& path;
     ~RemoveOnExit() { ::unlink(path.c_str()); }
   } remove_temporary{temporary};
-  std::unique_ptr<LineWriter> out = LineWriter::Create(htm_name, input);
-  HtmLine button(*out);
+  OutputFile page(htm_name, input);
+  LineWriter& out = page.writer();
+  HtmLine button(out);
   std::string line;
   do {
     // The page's own lines all end with CR LF: runs of them are copied as they stand.
     const std::string_view lines = in->ReadCrLfLines(kFilterMarker);
     if (!lines.empty()) {
-      out->Write(lines);
+      out.Write(lines);
       continue;
     }
     in->ReadLine(line);
     if (line == kFilterMarker) {
       for (const std::string& word : filters.words()) button.Ansi(FilterButton(word)).Write();
     } else {
-      out->WriteLine(line);  // UTF-8 already
+      out.WriteLine(line);  // UTF-8 already
     }
   } while (!in->AtEnd());
   in->Close();
-  out->Close();
+  page.Commit();
 }
 
 }  // namespace vexil

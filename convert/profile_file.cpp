@@ -7,11 +7,11 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <memory>
 #include <optional>
 #include <vector>
 
 #include "convert/file_names.h"
+#include "convert/output_file.h"
 #include "convert/text_file.h"
 #include "textlib/errors.h"
 #include "textlib/ud_lib.h"
@@ -163,19 +163,20 @@ void WriteProfileString(const std::string& path, std::string_view section, std::
   key_line += '=';
   key_line += value;
 
-  std::unique_ptr<LineWriter> out = LineWriter::Create(path);
+  OutputFile file(path);
+  LineWriter& out = file.writer();
   // The mark the user's editor wrote stays, as every other byte of the file does.
-  if (bytes.starts_with(kUtf8ByteOrderMark)) out->Write(kUtf8ByteOrderMark);
+  if (bytes.starts_with(kUtf8ByteOrderMark)) out.Write(kUtf8ByteOrderMark);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    out->WriteLine(i == place.key_line ? std::string_view(key_line) : lines[i]);
+    out.WriteLine(i == place.key_line ? std::string_view(key_line) : lines[i]);
     if (place.section_found && place.key_line == std::string_view::npos && i + 1 == place.insert_at)
-      out->WriteLine(key_line);
+      out.WriteLine(key_line);
   }
   if (!place.section_found) {
-    out->WriteLine("[" + std::string(section) + "]");
-    out->WriteLine(key_line);
+    out.Put("[", section, "]", kLineEnd);
+    out.WriteLine(key_line);
   }
-  out->Close();
+  file.Commit();
 }
 
 std::string SettingsPath(std::string_view program_path) {

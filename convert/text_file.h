@@ -3,14 +3,10 @@
 // LF alone ends a line too, or stays inside it where the reader is made for that (the
 // GPX scan reads the bytes by their place instead, ReadAt); the byte 0x1A ends the text
 // (a reader from memory may be made to read through it), and reading at the end gives
-// empty lines. Writing: every line ends with CR LF, output
-// is buffered, and a file goes under a temporary name in its folder until Close renames
-// it onto its own name, so a run that fails leaves an earlier file of that name as it was;
-// a run ended by SIGINT, SIGTERM or SIGHUP removes it too (RemoveRunFilesOnSignal).
+// empty lines. Writing: every line ends with CR LF, and output to a file is buffered
+// (the file and its name are an OutputFile's, convert/output_file.h).
 // No byte-order mark is written or removed.
 #pragma once
-
-#include <sys/types.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -18,18 +14,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 
+#include "convert/file_descriptor.h"
 #include "convert/line_pieces.h"
 
 namespace vexil {
-
-/// Identity of an open file (device and inode), to tell whether two names are one file.
-struct FileIdentity {
-  dev_t device = 0;
-  ino_t inode = 0;
-  bool valid = false;
-};
 
 /// Which bytes end a read line.
 enum class LineEnds {
@@ -91,7 +80,7 @@ class LineReader {
   const FileIdentity& identity() const { return identity_; }
 
  private:
-  LineReader(int fd, std::string path, LineEnds line_ends);
+  LineReader(FileDescriptor file, LineEnds line_ends);
   bool Fill();  // false at the end of the bytes
   bool AtEndOfBuffer();  // AtEnd once the buffer holds no byte before 0x1A
   // The first byte from `from` on before `to` that ends a line by the reader's rule
@@ -114,8 +103,7 @@ class LineReader {
 
   LineEnds line_ends_ = LineEnds::kCrOrLf;
   std::string_view data_;  // the bytes of a reader from memory
-  int fd_ = -1;
-  std::string path_;
+  FileDescriptor file_;
   FileIdentity identity_;
   std::unique_ptr<char[]> storage_;
   std::size_t unread_ = 0;  // bytes of a regular file not yet read into the buffer
@@ -125,51 +113,14 @@ class LineReader {
   bool stopped_ = false;  // 0x1A seen or bytes exhausted
 };
 
-/// Makes SIGINT, SIGTERM and SIGHUP, where their action is the default one, remove the
-/// files that the run has under way (those held by RemovedIfInterrupted, the writers'
-/// temporary files among them) before the program dies of the signal as it would have.
-/// A signal that is ignored stays ignored. Called once, at the start of a program.
-void RemoveRunFilesOnSignal();
-
-/// Holds the path of a file that the run makes for itself, for the handler of
-/// RemoveRunFilesOnSignal: while held, such a signal removes the file. The path goes into
-/// one of a few fixed slots, ready before the file exists, so that the handler needs no
-/// allocation; a path longer than the system's path limit, or one past the last free
-/// slot, is not held.
-class RemovedIfInterrupted {
- public:
-  RemovedIfInterrupted() = default;
-  explicit RemovedIfInterrupted(std::string_view path) { Hold(path); }
-  ~RemovedIfInterrupted() { Release(); }
-  RemovedIfInterrupted(RemovedIfInterrupted&& other) noexcept : slot_(std::exchange(other.slot_, -1)) {}
-  RemovedIfInterrupted& operator=(RemovedIfInterrupted&&) = delete;
-
-  /// Holds `path`, in place of the path held before.
-  void Hold(std::string_view path);
-  /// Lets the path go, once the file has been renamed or removed.
-  void Release();
-
- private:
-  int slot_ = -1;
-};
-
 /// Writes lines, each followed by CR LF, to a file or to a string.
 class LineWriter {
  public:
   /// Appends to `*target`.
   explicit LineWriter(std::string* target);
-  /// Starts the file `path`: a new temporary file beside it (beside the target of a
-  /// symbolic link) that Close renames onto it; an existing file keeps its permission
-  /// bits, a new one gets 0666 less the umask. An existing file that is no regular file
-  /// (a device, a pipe with a reader) is written in place. Throws IoError naming `path`
-  /// when it cannot be created, or naming its folder when no file can be made there
-  /// (missing, no folder, not writable); a `path` that names the file `refused` (the
-  /// input of the same run) is refused before anything is made.
-  static std::unique_ptr<LineWriter> Create(const std::string& path,
-                                            const FileIdentity& refused = {});
-  /// Without a successful Close (after a failure): removes the temporary file, so the
-  /// file of the name stays as it was; a file written in place keeps what was written.
-  ~LineWriter();
+  /// Writes to `file` through a buffer of kBufferSize bytes, which goes to the file
+  /// when it is full and at Flush; `file` must outlive the writer.
+  explicit LineWriter(FileDescriptor& file);
   LineWriter(const LineWriter&) = delete;
   LineWriter& operator=(const LineWriter&) = delete;
 
@@ -186,9 +137,9 @@ class LineWriter {
     (room.Add(parts), ...);
     room.Commit();
   }
-  /// Flushes, closes and renames the temporary file onto the name; on failure removes it
-  /// and throws IoError naming the file.
-  void Close();
+  /// Writes the buffered bytes to the file (nothing for a string); throws IoError
+  /// naming the file when they cannot be written, and the bytes are gone.
+  void Flush();
 
   static constexpr std::size_t kBufferSize = 1 << 16;
 
@@ -237,11 +188,6 @@ class LineWriter {
     else return std::string_view(part).size();
   }
 
-  LineWriter(int fd, std::string path, std::string temporary, RemovedIfInterrupted held,
-             std::string target);
-  void Flush();
-  // Closes the file and removes the temporary file.
-  void Abandon();
   // A room of `size` bytes that the buffer cannot hold behind what it holds: `spill_`,
   // whose bytes CommitRoom writes on.
   char* MakeRoom(std::size_t size);
@@ -258,11 +204,7 @@ class LineWriter {
   [[noreturn]] static void Overrun(std::ptrdiff_t written, std::ptrdiff_t room, std::size_t part_size,
                                    std::size_t part_most);
 
-  int fd_ = -1;
-  std::string path_;       // the name asked for, in messages
-  std::string temporary_;  // the file written, renamed onto `final_`; empty when in place
-  RemovedIfInterrupted held_;  // `temporary_`, from before it exists until it is gone
-  std::string final_;      // `path_`, or the end of its chain of symbolic links
+  FileDescriptor* file_ = nullptr;
   std::string* target_ = nullptr;
   std::unique_ptr<char[]> buffer_;  // of a file: kBufferSize bytes, `used_` of them filled
   std::size_t used_ = 0;

@@ -12,6 +12,7 @@
 #include "convert/geo.h"
 #include "convert/htm.h"
 #include "convert/lk8000.h"
+#include "convert/output_file.h"
 #include "convert/ozi.h"
 #include "fuzz_checks.h"
 #include "support/lk8000_reader_rules.h"
@@ -50,9 +51,9 @@ std::string SecondPass(const std::string& first_pass, const vexil::FilterNames& 
   const std::string htm_name = vexil::fuzz::ScratchFolder() + "/p.htm";
   const std::string temporary = vexil::FirstPassName(htm_name);
   {
-    std::unique_ptr<vexil::LineWriter> out = vexil::LineWriter::Create(temporary);
-    out->Write(first_pass);
-    out->Close();
+    vexil::OutputFile out(temporary);
+    out.writer().Write(first_pass);
+    out.Commit();
   }
   struct Channel : vexil::UserChannel {
     void ShowMessage(std::string_view) override { Fail("the second pass showed a message"); }

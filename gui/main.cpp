@@ -2,7 +2,7 @@
 // one window Form1 and the message loop, which runs until the window closes.
 #include <QApplication>
 
-#include "convert/text_file.h"
+#include "convert/run_files.h"
 #include "gui/desktop_shell.h"
 #include "gui/main_window.h"
 

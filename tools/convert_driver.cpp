@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "convert/convert_file.h"
-#include "convert/text_file.h"
+#include "convert/run_files.h"
 #include "textlib/cp1251.h"
 #include "textlib/errors.h"
 

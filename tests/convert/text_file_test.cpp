@@ -1,21 +1,16 @@
 // Line rules of the reader and writer: CR, CR LF, an LF alone by each rule, 0x1A, reads
-// at the end; the writer's file that takes its name only on a successful close.
+// at the end; the writer's buffer and its rooms, into a string and into a file.
 #include "convert/text_file.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
-#include <unistd.h>
-
-#include <csignal>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <random>
-#include <set>
 #include <vector>
 
 #include "support/same_bytes.h"
@@ -287,10 +282,6 @@ TEST(LineReader, OpenFailsForMissingFilesFoldersAndPipes) {
   EXPECT_FALSE(LineReader::Open(dir.path().string()));
   ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0600), 0);
   EXPECT_FALSE(LineReader::Open(dir.File("pipe")));  // at once, not waiting for a writer
-  // A pipe without a reader refuses a non-blocking open for writing.
-  EXPECT_THAT([&] { LineWriter::Create(dir.File("pipe")); },
-              testing::ThrowsMessage<IoError>(testing::StrEq(
-                  "I/O error: " + dir.File("pipe") + ": cannot create file: No such device or address")));
 }
 
 TEST(LineReader, AReadFailureIsAnIoErrorNamingTheFile) {
@@ -312,20 +303,13 @@ TEST(LineWriter, EndsEveryLineWithCrLf) {
   out.WriteLine("");
   out.Write("b");
   out.WriteLine("c");
-  out.Close();
+  out.Flush();
   EXPECT_EQ(bytes, "a\r\n\r\nbc\r\n");
 }
 
-TEST(LineWriter, ReplacesAnExistingFileAndFlushesLargeOutput) {
-  test::TempDir dir;
-  const std::string path = dir.File("out.txt");
-  test::WriteFile(path, "old content that is longer");
-  auto out = LineWriter::Create(path);
-  const std::string line(100'000, 'z');
-  out->WriteLine(line);
-  out->WriteLine(line);
-  out->Close();
-  EXPECT_TRUE(test::SameBytes(test::ReadFile(path), line + "\r\n" + line + "\r\n"));
+// A new file `path` for a writer to write to.
+FileDescriptor NewFile(const std::string& path) {
+  return FileDescriptor(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600), path);
 }
 
 // A piece that asks for `room` bytes and fills only `text` of them.
@@ -345,7 +329,9 @@ struct PartlyFilled {
 TEST(LineWriter, PutsPartsOfEverySizeInOrder) {
   test::TempDir dir;
   const std::string path = dir.File("out.txt");
-  auto file = LineWriter::Create(path);
+  FileDescriptor file = NewFile(path);
+  ASSERT_TRUE(file.is_open());
+  LineWriter to_file(file);
   std::string bytes, expected;
   LineWriter memory(&bytes);
   std::mt19937 random(7);
@@ -353,7 +339,7 @@ TEST(LineWriter, PutsPartsOfEverySizeInOrder) {
     const std::size_t room = k % 100 == 0 ? 70'000 + random() % 70'000 : random() % 3000;
     const std::size_t filled = room == 0 ? 0 : random() % (room + 1);
     const std::string piece(filled, static_cast<char>('a' + k % 26));
-    for (LineWriter* out : {file.get(), &memory}) {
+    for (LineWriter* out : {&to_file, &memory}) {
       switch (k % 4) {
         case 0: out->WriteLine(piece); break;
         case 1: out->Write(piece); break;
@@ -364,8 +350,8 @@ TEST(LineWriter, PutsPartsOfEverySizeInOrder) {
     expected += k % 4 == 3 ? piece + "|" + piece : piece;
     if (k % 4 == 0 || k % 4 == 2) expected += "\r\n";
   }
-  file->Close();
-  memory.Close();
+  to_file.Flush();
+  file.Close();
   EXPECT_TRUE(test::SameBytes(test::ReadFile(path), expected));
   EXPECT_TRUE(test::SameBytes(bytes, expected));
 }
@@ -381,10 +367,12 @@ struct Throwing {
 TEST(LineWriter, WritesNothingOfAPutWhosePartThrows) {
   test::TempDir dir;
   const std::string path = dir.File("out.txt");
-  auto file = LineWriter::Create(path);
+  FileDescriptor file = NewFile(path);
+  ASSERT_TRUE(file.is_open());
+  LineWriter to_file(file);
   std::string bytes;
   LineWriter memory(&bytes);
-  for (LineWriter* out : {file.get(), &memory}) {
+  for (LineWriter* out : {&to_file, &memory}) {
     out->WriteLine("kept");
     EXPECT_THAT([&] { out->Put("half ", Throwing{}, kLineEnd); },
                 testing::ThrowsMessage<RangeError>(testing::StrEq("Range check error: no piece")));
@@ -392,7 +380,8 @@ TEST(LineWriter, WritesNothingOfAPutWhosePartThrows) {
                 testing::ThrowsMessage<RangeError>(testing::StrEq("Range check error: no piece")));
     out->Put("next", kLineEnd);
   }
-  file->Close();
+  to_file.Flush();
+  file.Close();
   EXPECT_EQ(test::ReadFile(path), "kept\r\nnext\r\n");
   EXPECT_EQ(bytes, "kept\r\nnext\r\n");
 }
@@ -434,55 +423,6 @@ TEST(LineWriterDeathTest, StopsAPieceThatWritesPastItsOwnRoomWithinTheLine) {
                "write 1");
 }
 
-// An output that cannot be created names itself; one whose folder cannot take a new
-// file (missing, a file in its place, the folder of a link's target missing) names
-// that folder, and nothing is made.
-struct UncreatableCase {
-  std::string_view name;
-  std::string_view output, named, reason;
-};
-const UncreatableCase kUncreatableCases[] = {
-    {"AFolderOfTheOutputsName", "taken.wpt", "taken.wpt", "Is a directory"},
-    {"AMissingFolder", "no/such/out.wpt", "no/such", "No such file or directory"},
-    {"AFileWhereTheFolderShouldBe", "plain.txt/out.wpt", "plain.txt", "Not a directory"},
-    {"AFileDeeperInThePath", "plain.txt/sub/out.wpt", "plain.txt/sub", "Not a directory"},
-    {"ALinkIntoAMissingFolder", "link.wpt", "gone", "No such file or directory"},
-};
-class UncreatableOutputTest : public testing::TestWithParam<UncreatableCase> {};
-TEST_P(UncreatableOutputTest, FailsNamingTheFileOrItsFolder) {
-  test::TempDir dir;
-  std::filesystem::create_directory(dir.File("taken.wpt"));
-  test::WriteFile(dir.File("plain.txt"), "a file");
-  std::filesystem::create_symlink("gone/target.wpt", dir.File("link.wpt"));
-  const std::set<std::string> before = test::FilesBelow(dir);
-  const std::string named = dir.File(GetParam().named);
-  try {
-    LineWriter::Create(dir.File(GetParam().output));
-    ADD_FAILURE() << "created " << GetParam().output;
-  } catch (const IoError& e) {
-    EXPECT_EQ(e.path(), named);
-    EXPECT_STREQ(e.what(), ("I/O error: " + named + ": cannot create file: " + std::string(GetParam().reason)).c_str());
-  }
-  EXPECT_EQ(test::FilesBelow(dir), before);
-}
-INSTANTIATE_TEST_SUITE_P(Table, UncreatableOutputTest, testing::ValuesIn(kUncreatableCases),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST(LineWriter, RefusesToCreateTheInputFileUnderAnotherName) {
-  test::TempDir dir;
-  const std::string path = dir.File("alps.txt");
-  test::WriteFile(path, "keep\r\n");
-  std::filesystem::create_hard_link(path, dir.File("other.txt"));
-  auto in = LineReader::Open(path);
-  ASSERT_TRUE(in);
-  for (const std::string& other : {dir.File("other.txt"), dir.File("./alps.txt")}) {
-    EXPECT_THAT([&] { LineWriter::Create(other, in->identity()); },
-                testing::ThrowsMessage<IoError>(
-                    testing::StrEq("I/O error: " + other + ": cannot create file: it is the input file")));
-  }
-  EXPECT_EQ(test::ReadFile(path), "keep\r\n");
-}
-
 // Reading by place gives the bytes as they stand, line ends and 0x1A included, from
 // memory and from a file alike, whatever the line reading has taken.
 TEST(LineReaderReadAt, GivesTheBytesAtTheirPlace) {
@@ -506,209 +446,6 @@ TEST(LineReaderReadAt, GivesTheBytesAtTheirPlace) {
     in->Close();
     EXPECT_EQ(in->ReadAt(0, to, 8), 0u);
   }
-}
-
-namespace fs = std::filesystem;
-
-// The names in `dir`.
-std::set<std::string> Names(const test::TempDir& dir) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir.path())) names.insert(entry.path().filename().string());
-  return names;
-}
-
-// The permission bits of `path` (of its target, for a link).
-unsigned Mode(const std::string& path) { return static_cast<unsigned>(fs::status(path).permissions()); }
-
-// `path` with `bytes` and the permission bits `mode`.
-void WriteWithMode(const std::string& path, std::string_view bytes, unsigned mode) {
-  test::WriteFile(path, bytes);
-  fs::permissions(path, fs::perms(mode));
-}
-
-TEST(LineWriter, ReplacesAnExistingFileOnlyAtCloseAndKeepsItsMode) {
-  test::TempDir dir;
-  const std::string path = dir.File("out.txt");
-  WriteWithMode(path, "old", 0640);
-  auto out = LineWriter::Create(path);
-  out->WriteLine(std::string(100'000, 'n'));  // past the buffer: bytes reach the disk
-  EXPECT_EQ(test::ReadFile(path), "old");
-  EXPECT_EQ(Names(dir).size(), 2u) << "the new bytes go to a file of their own";
-  out->Close();
-  EXPECT_TRUE(test::SameBytes(test::ReadFile(path), std::string(100'000, 'n') + "\r\n"));
-  EXPECT_EQ(Mode(path), 0640u);
-  EXPECT_EQ(Names(dir), std::set<std::string>{"out.txt"});
-}
-
-TEST(LineWriter, KeepsTheOwnerOfAnExistingFile) {
-  if (::geteuid() != 0) GTEST_SKIP() << "only root gives a file to another user";
-  test::TempDir dir;
-  const std::string path = dir.File("out.txt");
-  test::WriteFile(path, "old");
-  ASSERT_EQ(::chown(path.c_str(), 4321, 4322), 0);
-  fs::permissions(path, fs::perms(04750));  // after the owner: a change of owner clears it
-  auto out = LineWriter::Create(path);
-  out->WriteLine("new");
-  out->Close();
-  struct stat st {};
-  ASSERT_EQ(::stat(path.c_str(), &st), 0);
-  EXPECT_EQ(st.st_uid, 4321u);
-  EXPECT_EQ(st.st_gid, 4322u);
-  EXPECT_EQ(st.st_mode & 07777, 04750u) << "the set-id bit stays";
-}
-
-// A new file gets what creating it gives: 0666 less the umask.
-class NewFileModeTest : public testing::TestWithParam<unsigned> {};
-TEST_P(NewFileModeTest, IsTheUsualModeLessTheUmask) {
-  test::TempDir dir;
-  const mode_t saved = ::umask(GetParam());
-  auto out = LineWriter::Create(dir.File("new.txt"));
-  out->WriteLine("x");
-  out->Close();
-  ::umask(saved);
-  EXPECT_EQ(Mode(dir.File("new.txt")), 0666u & ~GetParam());
-}
-INSTANTIATE_TEST_SUITE_P(Table, NewFileModeTest, testing::Values(0022u, 0027u, 0077u, 0000u));
-
-// An output name that is a symbolic link: its target takes the bytes, the link stays.
-struct LinkCase { std::string_view name; std::vector<std::pair<std::string_view, std::string_view>> links;
-                  std::string_view target; bool target_exists; };
-const LinkCase kLinkCases[] = {
-    {"ToAFileInAnotherFolder", {{"out.txt", "sub/target.txt"}}, "sub/target.txt", true},
-    {"ThroughTwoLinks", {{"out.txt", "sub/link.txt"}, {"sub/link.txt", "target.txt"}}, "sub/target.txt", true},
-    {"ToAFileNotYetThere", {{"out.txt", "sub/target.txt"}}, "sub/target.txt", false},
-};
-class LinkedOutputTest : public testing::TestWithParam<LinkCase> {};
-TEST_P(LinkedOutputTest, ReplacesTheTargetAndKeepsTheLink) {
-  test::TempDir dir;
-  fs::create_directory(dir.File("sub"));
-  const std::string target = dir.File(GetParam().target);
-  if (GetParam().target_exists) WriteWithMode(target, "old", 0600);
-  for (const auto& [link, to] : GetParam().links) fs::create_symlink(to, dir.File(link));
-  auto out = LineWriter::Create(dir.File("out.txt"));
-  out->WriteLine("new");
-  out->Close();
-  for (const auto& [link, to] : GetParam().links) {
-    ASSERT_TRUE(fs::is_symlink(dir.File(link))) << link;
-    EXPECT_EQ(fs::read_symlink(dir.File(link)).string(), to);
-  }
-  EXPECT_EQ(test::ReadFile(target), "new\r\n");
-  if (GetParam().target_exists) {
-    EXPECT_EQ(Mode(target), 0600u);
-  }
-  EXPECT_EQ(Names(dir).size(), 2u);  // sub and out.txt
-  std::size_t in_sub = 0;
-  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.File("sub"))) ++in_sub;
-  EXPECT_EQ(in_sub, GetParam().links.size());  // the target and its links, nothing else
-}
-INSTANTIATE_TEST_SUITE_P(Table, LinkedOutputTest, testing::ValuesIn(kLinkCases),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST(LineWriter, WithoutCloseLeavesTheFolderAsItWas) {
-  test::TempDir dir;
-  WriteWithMode(dir.File("old.txt"), "old", 0640);
-  for (const std::string name : {"old.txt", "new.txt"}) {
-    auto out = LineWriter::Create(dir.File(name));
-    out->WriteLine(std::string(200'000, 'n'));
-  }
-  EXPECT_EQ(test::ReadFile(dir.File("old.txt")), "old");
-  EXPECT_EQ(Mode(dir.File("old.txt")), 0640u);
-  EXPECT_EQ(Names(dir), std::set<std::string>{"old.txt"});
-}
-
-// In a process of its own: a new output and a replaced one under way, and a file held
-// for the run; a finished output and a file no longer held. The signal removes what the
-// run has under way, keeps the rest, and ends the process as its default action does.
-class RunFilesOnSignalDeathTest : public testing::TestWithParam<int> {};
-TEST_P(RunFilesOnSignalDeathTest, RemovesTheRunsFilesAndDiesOfTheSignal) {
-  test::TempDir dir;
-  WriteWithMode(dir.File("old.txt"), "old", 0640);
-  EXPECT_EXIT(
-      {
-        RemoveRunFilesOnSignal();
-        auto done = LineWriter::Create(dir.File("done.txt"));
-        done->WriteLine("done");
-        done->Close();
-        { RemovedIfInterrupted released(dir.File("kept.txt")); }
-        test::WriteFile(dir.File("kept.txt"), "kept");
-        auto fresh = LineWriter::Create(dir.File("new.txt"));
-        auto replacing = LineWriter::Create(dir.File("old.txt"));
-        replacing->WriteLine(std::string(200'000, 'n'));
-        RemovedIfInterrupted first_pass(dir.File("page.htm$"));
-        test::WriteFile(dir.File("page.htm$"), "first pass");
-        std::raise(GetParam());
-        std::_Exit(0);
-      },
-      testing::KilledBySignal(GetParam()), "");
-  EXPECT_EQ(Names(dir), (std::set<std::string>{"done.txt", "kept.txt", "old.txt"}));
-  EXPECT_EQ(test::ReadFile(dir.File("old.txt")), "old");
-  EXPECT_EQ(Mode(dir.File("old.txt")), 0640u);
-  EXPECT_EQ(test::ReadFile(dir.File("done.txt")), "done\r\n");
-}
-INSTANTIATE_TEST_SUITE_P(Table, RunFilesOnSignalDeathTest, testing::Values(SIGINT, SIGTERM, SIGHUP),
-                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
-
-// A signal ignored before (a run under nohup) stays ignored; with no run under way a
-// signal ends the process as before.
-TEST(RemoveRunFilesOnSignalDeathTest, LeavesAnIgnoredSignalIgnored) {
-  EXPECT_EXIT(
-      {
-        std::signal(SIGHUP, SIG_IGN);
-        RemoveRunFilesOnSignal();
-        std::raise(SIGHUP);
-        std::raise(SIGTERM);
-        std::_Exit(0);
-      },
-      testing::KilledBySignal(SIGTERM), "");
-}
-
-// A write that fails (here: past a file-size limit, as on a full disk) removes the new
-// bytes and names the output, not the file written.
-TEST(LineWriter, AFailedWriteKeepsTheEarlierFileAndNamesTheOutput) {
-  test::TempDir dir;
-  const std::string path = dir.File("out.txt");
-  WriteWithMode(path, "old", 0640);
-  rlimit saved{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto saved_signal = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit limited = saved;
-  limited.rlim_cur = 4096;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-  std::string what;
-  try {
-    auto out = LineWriter::Create(path);
-    out->WriteLine(std::string(100'000, 'n'));
-    out->Close();
-  } catch (const IoError& e) {
-    what = e.what();
-  }
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, saved_signal);
-  EXPECT_EQ(what, "I/O error: " + path + ": write failed: File too large");
-  EXPECT_EQ(test::ReadFile(path), "old");
-  EXPECT_EQ(Names(dir), std::set<std::string>{"out.txt"});
-}
-
-// A device reached through a link is written in place: the node stays what it is.
-TEST(LineWriter, WritesADeviceInPlace) {
-  test::TempDir dir;
-  fs::create_symlink("/dev/null", dir.File("null.txt"));
-  fs::create_symlink("/dev/full", dir.File("full.txt"));
-  auto out = LineWriter::Create(dir.File("null.txt"));
-  out->WriteLine("gone");
-  out->Close();
-  try {
-    auto full = LineWriter::Create(dir.File("full.txt"));
-    full->WriteLine("no room");
-    full->Close();
-    ADD_FAILURE() << "/dev/full took the line";
-  } catch (const IoError& e) {
-    EXPECT_STREQ(e.what(), ("I/O error: " + dir.File("full.txt") + ": write failed: No space left on device").c_str());
-  }
-  for (const char* device : {"/dev/null", "/dev/full"}) EXPECT_TRUE(fs::is_character_file(device)) << device;
-  EXPECT_TRUE(fs::is_symlink(dir.File("null.txt")));
-  EXPECT_TRUE(fs::is_symlink(dir.File("full.txt")));
-  EXPECT_EQ(Names(dir), (std::set<std::string>{"full.txt", "null.txt"}));
 }
 
 }  // namespace
