@@ -24,20 +24,21 @@ constexpr SecondPassRule kFilterPass = {&HtmOptions::cFI, FilterSecondPass};
 
 // Rows in the window's run order. Operations 2 to 5 read the text point list.
 constexpr OperationRow kOperations[] = {
-    {kXCTrackToTxt, "", ".txt", ".WPT", true,
+    {kXCTrackToTxt, "", ".txt", ".WPT", true, LineEnds::kCrOrLf,
      [](const OperationRun& run) { cvXCTrackToTxt(run.in, run.out); }},
-    {kNavitelGpxToTxt, "_nav", ".txt", ".GPX", false,
+    // The GPX scan keeps an LF alone inside its line: a pretty-printed export is one text.
+    {kNavitelGpxToTxt, "_nav", ".txt", ".GPX", false, LineEnds::kCrOnly,
      [](const OperationRun& run) { cvNavitelGpxToTxt(run.in, run.out, run.channel); }},
-    {kTxtToXCTrack, "", ".wpt", ".TXT", true,
+    {kTxtToXCTrack, "", ".wpt", ".TXT", true, LineEnds::kCrOrLf,
      [](const OperationRun& run) { cvTxtToXCTrack(run.in, run.out, run.channel); }},
-    {kTxtToNavitel, "_nav", ".wpt", ".TXT", true,
+    {kTxtToNavitel, "_nav", ".wpt", ".TXT", true, LineEnds::kCrOrLf,
      [](const OperationRun& run) { cvTxtToNavitel(run.in, run.out, run.channel); }},
-    {kTxtToHtm, "", ".htm", ".TXT", true,
+    {kTxtToHtm, "", ".htm", ".TXT", true, LineEnds::kCrOrLf,
      [](const OperationRun& run) {
        cvTxtToHtm(run.in, run.out, run.source_file_name, run.options, run.filters);
      },
      &kFilterPass},
-    {kTxtToLK8000, "_lk8", ".wpt", ".TXT", true,
+    {kTxtToLK8000, "_lk8", ".wpt", ".TXT", true, LineEnds::kCrOrLf,
      [](const OperationRun& run) { cvTxtToLK8000(run.in, run.out, run.channel); }},
 };
 
@@ -66,9 +67,7 @@ void ConvertFile(int op, const std::string& source_file_name, const HtmOptions& 
   const bool two_passes = row.second_pass != nullptr && options.*row.second_pass->option;
   const std::string out_name = two_passes ? FirstPassName(final_name) : final_name;
 
-  // The GPX scan keeps an LF alone inside its line: a pretty-printed export is one text.
-  std::unique_ptr<LineReader> in = LineReader::Open(
-      source_file_name, op == kNavitelGpxToTxt ? LineEnds::kCrOnly : LineEnds::kCrOrLf);
+  std::unique_ptr<LineReader> in = LineReader::Open(source_file_name, row.input_line_ends);
   if (!in) {
     channel.ShowMessage(NoFileMessage() + Utf8ToAnsi(source_file_name));
     return;

@@ -35,6 +35,7 @@ struct OperationRow {
   std::string_view extension;   ///< the output's extension, lower case
   std::string_view enabled_by;  ///< the input extension, upper-cased, that enables it in the window
   bool in_console;              ///< the console program offers it too
+  LineEnds input_line_ends;     ///< which bytes end a line of the input
   void (*convert)(const OperationRun& run);  ///< reads `run.in` to its end, writes `run.out`
   /// The second pass that finishes the output; null for an output written at once.
   const SecondPassRule* second_pass = nullptr;
