@@ -62,18 +62,16 @@ constexpr bool IsFourTwoByteForms(std::uint64_t word) {
 inline std::size_t FindHighByte(std::string_view text) {
   const char* const p = text.data();
   const std::size_t size = text.size();
-  if (size < 8) {
-    std::size_t i = 0;
-    while (i < size && static_cast<unsigned char>(p[i]) < 0x80) ++i;
-    return i;
-  }
   std::size_t i = 0;
   for (; i + 8 <= size; i += 8)
     if (const std::uint64_t high = HighBits(LoadWord(p + i))) return i + FirstMarkedByte(high);
-  if (i == size) return size;
-  // The last eight bytes, overlapping the words already seen, which are ASCII.
-  const std::uint64_t high = HighBits(LoadWord(p + size - 8));
-  return high != 0 ? size - 8 + FirstMarkedByte(high) : size;
+  if (size >= 8) {
+    // The last eight bytes, overlapping the words already seen, which are ASCII.
+    const std::uint64_t high = HighBits(LoadWord(p + size - 8));
+    return high != 0 ? size - 8 + FirstMarkedByte(high) : size;
+  }
+  while (i < size && static_cast<unsigned char>(p[i]) < 0x80) ++i;
+  return i;
 }
 
 /// Writes at `dest` what `put(dest, byte)` writes for each of the `size` bytes at
