@@ -28,10 +28,11 @@ constexpr bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 
 /// True for either unit of a surrogate pair.
 constexpr bool IsSurrogate(char32_t unit) { return IsHighSurrogate(unit) || IsLowSurrogate(unit); }
 
-/// The two units of a character above U+FFFF.
+/// The first unit of the pair of a character above U+FFFF.
 constexpr char16_t HighSurrogate(char32_t value) {
   return static_cast<char16_t>(0xD800 + ((value - 0x10000) >> 10));
 }
+/// The second unit of the pair of a character above U+FFFF.
 constexpr char16_t LowSurrogate(char32_t value) {
   return static_cast<char16_t>(0xDC00 + ((value - 0x10000) & 0x3FF));
 }
