@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -20,6 +21,7 @@
 
 #include "convert/text_pieces.h"
 #include "textlib/byte_runs.h"
+#include "textlib/utf8_form.h"
 
 namespace vexil {
 namespace {
@@ -81,14 +83,8 @@ constexpr PackedName kWpt = Packed("wpt"), kRtept = Packed("rtept"), kTrkpt = Pa
 enum class Element : unsigned char { kOther, kWpt, kRtept, kTrkpt, kName, kDesc };
 bool IsPoint(Element element) { return element == Element::kWpt || element == Element::kRtept || element == Element::kTrkpt; }
 
-constexpr std::uint64_t kOnes = 0x0101010101010101, kHighs = 0x8080808080808080;
-// Byte-parallel tests on eight bytes read as one little-endian word: the high bit of
-// the first byte of `word` that equals `c`, and maybe of bytes after it.
+// The byte-parallel tests (BytesEqual) read eight bytes as one little-endian word.
 static_assert(std::endian::native == std::endian::little);
-std::uint64_t BytesEqual(std::uint64_t word, char c) {
-  const std::uint64_t x = word ^ (static_cast<unsigned char>(c) * kOnes);
-  return (x - kOnes) & ~x & kHighs;
-}
 
 // True when `text` holds a CR or an LF; looks at eight bytes at a time.
 bool HasLineEnd(std::string_view text) {
@@ -120,7 +116,7 @@ void LineEndsToBlanks(std::string& text) {
 // usually takes are looked at eight at a time, a longer run with memchr.
 const char* FindByte(const char* p, const char* const end, char c) {
   for (int words = 0; words < 4 && end - p >= 8; ++words, p += 8)
-    if (const std::uint64_t found = BytesEqual(LoadWord(p), c)) return p + std::countr_zero(found) / 8;
+    if (const std::uint64_t found = BytesEqual(LoadWord(p), c)) return p + FirstMarkedByte(found);
   if (end - p >= 8) return static_cast<const char*>(std::memchr(p, c, static_cast<std::size_t>(end - p)));
   for (; p < end; ++p)
     if (*p == c) return p;
@@ -551,50 +547,20 @@ void GpxScan::EndPoint() {
   out_.Write(kLineEnd);
 }
 
-// Appends the UTF-8 form of `code`.
-std::size_t PutUtf8(char32_t code, char* to) {
-  if (code < 0x80) {
-    to[0] = static_cast<char>(code);
-    return 1;
-  }
-  if (code < 0x800) {
-    to[0] = static_cast<char>(0xC0 | code >> 6);
-    to[1] = static_cast<char>(0x80 | (code & 0x3F));
-    return 2;
-  }
-  if (code < 0x10000) {
-    to[0] = static_cast<char>(0xE0 | code >> 12);
-    to[1] = static_cast<char>(0x80 | (code >> 6 & 0x3F));
-    to[2] = static_cast<char>(0x80 | (code & 0x3F));
-    return 3;
-  }
-  to[0] = static_cast<char>(0xF0 | code >> 18);
-  to[1] = static_cast<char>(0x80 | (code >> 12 & 0x3F));
-  to[2] = static_cast<char>(0x80 | (code >> 6 & 0x3F));
-  to[3] = static_cast<char>(0x80 | (code & 0x3F));
-  return 4;
-}
-
-int DigitValue(char c, bool hex) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (hex && c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (hex && c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// The character reference at the start of `text` ("&#" and more): its length and its
-// code, or a length of 0 when it is none.
+// The character reference at the start of `text` ("&#" and more): decimal digits, or
+// "x" and hexadecimal ones, then ";". Gives its length and its code, or a length of 0
+// when it is none or names no character (0, a surrogate, beyond U+10FFFF).
 std::size_t CharacterReference(std::string_view text, char32_t& code) {
   const bool hex = text.size() > 2 && text[2] == 'x';
-  std::size_t i = hex ? 3 : 2;
-  const std::size_t first = i;
+  const char* const digits = text.data() + (hex ? 3 : 2);
+  const char* const end = text.data() + text.size();
   std::uint32_t value = 0;
-  for (int digit; i < text.size() && (digit = DigitValue(text[i], hex)) >= 0; ++i)
-    value = std::min<std::uint32_t>(value * (hex ? 16 : 10) + static_cast<std::uint32_t>(digit), 0x110000);
-  if (i == first || i >= text.size() || text[i] != ';') return 0;
-  if (value == 0 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0;
+  // No digits, or too many for 32 bits, gives an error: no reference.
+  const auto [stop, error] = std::from_chars(digits, end, value, hex ? 16 : 10);
+  if (error != std::errc() || stop == end || *stop != ';') return 0;
+  if (value == 0 || value > detail::kLastCodePoint || detail::IsSurrogate(value)) return 0;
   code = value;
-  return i + 1;
+  return static_cast<std::size_t>(stop + 1 - text.data());
 }
 
 struct Entity {
@@ -621,8 +587,10 @@ void DecodeXmlText(std::string& text) {
       char32_t code = 0;
       // A reference to a line end is a line end of the text: one blank, as the others
       // are, so that the list's line stays one line.
-      if ((used = CharacterReference(rest, code)) != 0)
-        to += code == '\r' || code == '\n' ? PutUtf8(' ', text.data() + to) : PutUtf8(code, text.data() + to);
+      if ((used = CharacterReference(rest, code)) != 0) {
+        if (code == '\r' || code == '\n') code = ' ';
+        to = static_cast<std::size_t>(detail::PutUtf8(text.data() + to, code) - text.data());
+      }
     } else {
       for (const Entity& entity : kEntities)
         if (rest.starts_with(entity.text)) {

@@ -33,7 +33,14 @@ constexpr std::string_view kPhoneHead = "<a href=\"tel:";
 constexpr std::string_view kAddressEnd = "\" target=\"_blank\">";
 constexpr std::string_view kAnchorEnd = "</a>";
 
+// The characters a telephone number loses for its "tel:" address.
 constexpr bool IsPhoneSeparator(char c) { return c == ' ' || c == '-' || c == '(' || c == ')'; }
+
+// Appends `bytes` to `out` without their separators.
+void AppendWithoutSeparators(std::string& out, std::string_view bytes) {
+  for (const char c : bytes)
+    if (!IsPhoneSeparator(c)) out.push_back(c);
+}
 
 // What becomes of one byte of the line in a pass.
 enum Fate : std::uint8_t { kKeep, kDrop, kHead, kAddressEndPiece, kAnchorEndPiece };
@@ -48,12 +55,10 @@ struct Stretch {
 const std::vector<Stretch> kNoStretches;  // the web pass cleans nothing
 
 void Append(std::string& out, std::string_view bytes, bool clean) {
-  if (!clean) {
+  if (clean)
+    AppendWithoutSeparators(out, bytes);
+  else
     out.append(bytes);
-    return;
-  }
-  for (char c : bytes)
-    if (!IsPhoneSeparator(c)) out.push_back(c);
 }
 
 // The positions of every `c` in `w`, ascending.
@@ -195,11 +200,9 @@ std::string_view LinkExpander::Buffers::Pass(std::string_view line, char open, c
 }
 
 std::string CleanPhoneNumber(std::string_view number) {
-  std::string result(number);
-  ReplaceAll(result, " ", "");
-  ReplaceAll(result, "-", "");
-  ReplaceAll(result, "(", "");
-  ReplaceAll(result, ")", "");
+  std::string result;
+  result.reserve(number.size());
+  AppendWithoutSeparators(result, number);
   return result;
 }
 

@@ -102,17 +102,6 @@ char* PutNumberByDecimalForm(char* to, double value, NumberPattern pattern) {
   return to + text.size();
 }
 
-}  // namespace detail
-
-std::string FormatNumber(double value, std::string_view pattern) {
-  const NumberText number{value, NumberPattern::Of(pattern)};
-  std::string text(number.MaxSize(), '\0');
-  text.resize(static_cast<std::size_t>(number.WriteAt(text.data()) - text.data()));
-  return text;
-}
-
-namespace detail {
-
 std::string FormatByDecimalForm(double value, NumberPattern pattern) {
   const std::size_t min_whole = pattern.min_whole, decimals = pattern.decimals;
   if (!std::isfinite(value)) throw RangeError("floating point value out of range");

@@ -45,13 +45,9 @@ inline double ReadNumber(std::string_view text);
 /// text as the same value.
 inline const char* ScanPlainDecimal(const char* begin, const char* end, double& value, bool& plain);
 
-/// Writes `value` with `pattern`: at least the pattern's integer digits, exactly its
-/// decimals. A "-" stands in front only when the rounded value is not zero. Throws
-/// RangeError for infinity and NaN.
-std::string FormatNumber(double value, std::string_view pattern);
-
-/// `value` written with `pattern` as FormatNumber writes it, as a piece of a line
-/// (LineWriter::Put).
+/// `value` written with `pattern`, as a piece of a line (LineWriter::Put): at least the
+/// pattern's integer digits, exactly its decimals. A "-" stands in front only when the
+/// rounded value is not zero.
 struct NumberText {
   double value;
   NumberPattern pattern;
@@ -62,7 +58,7 @@ struct NumberText {
   inline char* WriteAt(char* to) const;
 };
 
-/// A whole number written with a pattern of `min_digits` zeros, as FormatNumber writes
+/// A whole number written with a pattern of `min_digits` zeros, as NumberText writes
 /// it (without rounding, which it does not need), as a piece of a line.
 struct WholeNumberText {
   std::int64_t value;

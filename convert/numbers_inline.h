@@ -105,8 +105,8 @@ inline char* PutNumberQuick(char* to, double value, NumberPattern pattern) {
 /// written at `to`. Throws RangeError for infinity and NaN.
 char* PutNumberByDecimalForm(char* to, double value, NumberPattern pattern);
 
-/// FormatNumber by the digits of the 18-digit decimal form alone, for every value. Kept
-/// apart so that the tests can hold the quick way against it.
+/// NumberText's text by the digits of the 18-digit decimal form alone, for every value.
+/// Kept apart so that the tests can hold the quick way against it.
 std::string FormatByDecimalForm(double value, NumberPattern pattern);
 
 }  // namespace detail

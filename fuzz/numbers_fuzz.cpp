@@ -75,9 +75,7 @@ std::string Put(const Parts&... parts) {
 }
 
 void CheckWritten(double value, std::string_view pattern, std::size_t whole, std::size_t decimals) {
-  const std::string text = vexil::FormatNumber(value, pattern);
-  if (Put(vexil::NumberText{value, vexil::NumberPattern::Of(pattern)}) != text)
-    Fail("a number put into a line differs from FormatNumber", text);
+  const std::string text = Put(vexil::NumberText{value, vexil::NumberPattern::Of(pattern)});
   CheckShape(text, whole, decimals);
   if (text.size() > 400) Fail("a written number too long", text);
   // Most values are written from the binary value; the digits of the decimal form must
@@ -130,8 +128,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Fail("degrees put into a line differ from FormatDegMinSec", dms);
     // Whole numbers: the whole writer and the number writer give the same digits.
     const auto whole = static_cast<std::int64_t>(std::trunc(value));
-    if (Put(vexil::WholeNumberText{whole, 3}) != vexil::FormatNumber(static_cast<double>(whole), "000"))
-      Fail("a whole number put into a line differs from FormatNumber", dms);
+    if (Put(vexil::WholeNumberText{whole, 3}) !=
+        Put(vexil::NumberText{static_cast<double>(whole), vexil::NumberPattern::Of("000")}))
+      Fail("a whole number put into a line differs from the number piece", dms);
   } catch (const vexil::RangeError&) {
     if (in_range) Fail("degrees within the 32-bit range were refused", text);
   }

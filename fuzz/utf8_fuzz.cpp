@@ -1,9 +1,8 @@
 // Code-page conversion: any bytes convert without fault, Windows-1251 round-trips, the
 // one-pass conversions give what the way through UTF-16 gives, the decoder's count is
 // the length it decodes (a surrogate pair two units), a text it marks malformed decodes
-// with a U+FFFD and is no well-formed UTF-8, the quick test before the well-formed one
-// turns away no well-formed text beyond ASCII, and code page 866 gives one character a
-// byte.
+// with a U+FFFD and is no well-formed UTF-8, and the quick test before the well-formed
+// one turns away no well-formed text beyond ASCII.
 #include <cstdint>
 #include <string>
 
@@ -17,7 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string ansi = vexil::Utf8ToAnsi(bytes);
   const std::u16string wide = vexil::Utf8ToWide(bytes);
   if (ansi.size() > bytes.size()) vexil::fuzz::Fail("Utf8ToAnsi grew the text");
-  if (ansi != vexil::WideToAnsi(wide))
+  // Through UTF-16 every malformed form is a U+FFFD and every character above U+FFFF the
+  // three-byte forms of its pair: the same characters, so the same Windows-1251 text.
+  if (ansi != vexil::Utf8ToAnsi(vexil::WideToUtf8(wide)))
     vexil::fuzz::Fail("Utf8ToAnsi differs from the way through UTF-16", bytes);
   const std::string utf8 = vexil::AnsiToUtf8(bytes);
   if (utf8 != vexil::WideToUtf8(vexil::AnsiToWide(bytes)))
@@ -39,7 +40,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (beyond_ascii && vexil::IsWellFormedUtf8(bytes) && !vexil::MayBeUtf8BeyondAscii(bytes))
     vexil::fuzz::Fail("the quick test turned away well-formed UTF-8", bytes);
   if (!beyond_ascii && vexil::MayBeUtf8BeyondAscii(bytes)) vexil::fuzz::Fail("the quick test took ASCII for UTF-8", bytes);
-  if (vexil::Utf8ToWide(vexil::Cp866ToUtf8(bytes)).size() != bytes.size())
-    vexil::fuzz::Fail("Cp866ToUtf8 did not give one character a byte", bytes);
   return 0;
 }

@@ -1,6 +1,7 @@
 // textlib/byte_runs.h: loops over runs of bytes shared by the text routines: the
-// eight-byte tests (IsAsciiWord, IsFourTwoByteForms), FindHighByte,
-// MapBytesKeepingAscii, FoldRuns and the quick UTF-8 test MayBeUtf8BeyondAscii.
+// eight-byte masks and tests (HighBits, BytesEqual, IsAsciiWord, IsFourTwoByteForms),
+// FindHighByte, MapBytesKeepingAscii, FoldRuns and the quick UTF-8 test
+// MayBeUtf8BeyondAscii.
 #pragma once
 
 #include <bit>
@@ -9,6 +10,8 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+
+#include "textlib/utf8_form.h"
 
 namespace vexil {
 
@@ -19,8 +22,30 @@ inline std::uint64_t LoadWord(const void* bytes) {
   return word;
 }
 
+/// The value 1 in each of the eight bytes of a word.
+inline constexpr std::uint64_t kEveryByteOne = 0x0101010101010101u;
+/// The bit 0x80 of each of the eight bytes of a word.
+inline constexpr std::uint64_t kEveryByteHigh = 0x8080808080808080u;
+
+/// The bit 0x80 of each byte of `word` that is 0x80 or above: zero for eight ASCII bytes.
+constexpr std::uint64_t HighBits(std::uint64_t word) { return word & kEveryByteHigh; }
+
 /// True when each of the eight bytes of `word` is ASCII (below 0x80).
-constexpr bool IsAsciiWord(std::uint64_t word) { return (word & 0x8080808080808080u) == 0; }
+constexpr bool IsAsciiWord(std::uint64_t word) { return HighBits(word) == 0; }
+
+/// The bit 0x80 of the first byte of `word` (loaded by LoadWord on a little-endian
+/// machine) that equals `c`, and maybe of bytes after it; zero when no byte does.
+constexpr std::uint64_t BytesEqual(std::uint64_t word, char c) {
+  const std::uint64_t x = word ^ (static_cast<unsigned char>(c) * kEveryByteOne);
+  return (x - kEveryByteOne) & ~x & kEveryByteHigh;
+}
+
+/// The position in memory of the first byte whose bit 0x80 `marks` holds (not zero):
+/// HighBits, or BytesEqual on a little-endian machine.
+constexpr std::size_t FirstMarkedByte(std::uint64_t marks) {
+  return static_cast<std::size_t>(std::endian::native == std::endian::little ? std::countr_zero(marks)
+                                                                              : std::countl_zero(marks)) / 8;
+}
 
 /// True when the eight bytes of `word` (loaded by LoadWord on a little-endian machine)
 /// are four two-byte UTF-8 forms of values from 0x80 up, the letters of most Cyrillic
@@ -31,13 +56,21 @@ constexpr bool IsFourTwoByteForms(std::uint64_t word) {
          (((word & 0x001E001E001E001Eu) + 0x7FFF7FFF7FFF7FFFu) & 0x8000800080008000u) == 0x8000800080008000u;
 }
 
-/// The position of the first byte of 0x80 or above at or after `from`, or the size of
-/// `text`: eight bytes at a time.
-inline std::size_t FindHighByte(std::string_view text, std::size_t from = 0) {
-  std::size_t i = from;
-  for (; i + 8 <= text.size(); i += 8)
-    if (!IsAsciiWord(LoadWord(text.data() + i))) break;
-  while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+/// The position of the first byte of 0x80 or above in `text`, or its size: eight bytes
+/// at a time, the last eight overlapping those before, so that only a text shorter than
+/// eight bytes is looked at byte by byte. Inline: a short ASCII line costs a few words.
+inline std::size_t FindHighByte(std::string_view text) {
+  const char* const p = text.data();
+  const std::size_t size = text.size();
+  std::size_t i = 0;
+  for (; i + 8 <= size; i += 8)
+    if (const std::uint64_t high = HighBits(LoadWord(p + i))) return i + FirstMarkedByte(high);
+  if (size >= 8) {
+    // The last eight bytes, overlapping the words already seen, which are ASCII.
+    const std::uint64_t high = HighBits(LoadWord(p + size - 8));
+    return high != 0 ? size - 8 + FirstMarkedByte(high) : size;
+  }
+  while (i < size && static_cast<unsigned char>(p[i]) < 0x80) ++i;
   return i;
 }
 
@@ -81,29 +114,12 @@ void FoldRuns(std::string& s, InRun in_run, char replacement) {
 /// The quick test before IsWellFormedUtf8 where ASCII and Windows-1251 text is the rule:
 /// false when `text` is all ASCII, or when its first byte of 0x80 or more is no lead
 /// byte of a well-formed form (C2 to F4) or is not followed by a continuation byte, as
-/// for nearly every Windows-1251 letter. Inline: a short ASCII line costs a few words.
+/// for nearly every Windows-1251 letter.
 inline bool MayBeUtf8BeyondAscii(std::string_view text) {
-  const char* const p = text.data();
-  const std::size_t size = text.size();
-  std::size_t i = 0;
-  std::uint64_t high = 0;
-  for (; i + 8 <= size; i += 8)
-    if ((high = LoadWord(p + i) & 0x8080808080808080u) != 0) break;
-  if (high == 0 && size >= 8) {
-    // The last eight bytes, overlapping the words already seen, which are ASCII.
-    i = size - 8;
-    high = LoadWord(p + i) & 0x8080808080808080u;
-    if (high == 0) return false;
-  }
-  if (high != 0) {
-    i += static_cast<std::size_t>(std::endian::native == std::endian::little ? std::countr_zero(high)
-                                                                              : std::countl_zero(high)) / 8;
-  } else {
-    while (i < size && static_cast<unsigned char>(p[i]) < 0x80) ++i;
-    if (i == size) return false;
-  }
-  const unsigned char lead = static_cast<unsigned char>(p[i]);
-  return lead >= 0xC2 && lead <= 0xF4 && i + 1 < size && (static_cast<unsigned char>(p[i + 1]) & 0xC0) == 0x80;
+  const std::size_t i = FindHighByte(text);
+  if (i + 1 >= text.size()) return false;
+  const unsigned char lead = static_cast<unsigned char>(text[i]);
+  return lead >= 0xC2 && lead <= 0xF4 && detail::IsContinuation(static_cast<unsigned char>(text[i + 1]));
 }
 
 }  // namespace vexil

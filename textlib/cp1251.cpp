@@ -1,5 +1,5 @@
-// textlib/cp1251.cpp: the Windows-1251 and code page 866 tables and the one-pass
-// kernels between Windows-1251 and UTF-8.
+// textlib/cp1251.cpp: the Windows-1251 table and the one-pass kernels between
+// Windows-1251 and UTF-8.
 #include "textlib/cp1251.h"
 
 #include <array>
@@ -12,14 +12,8 @@
 namespace vexil {
 namespace {
 
-// The characters of the bytes 0x80 to 0xFF of a code page.
+// The characters of the bytes 0x80 to 0xFF of the code page.
 using HighHalf = std::array<char16_t, 128>;
-
-// Fills `count` bytes of `half` from `first` on with the letters from `letter` on, in
-// their Unicode order: both code pages hold the Russian alphabet (Ё, ё aside) in it.
-constexpr void PutLetters(HighHalf& half, std::size_t first, std::size_t count, char16_t letter) {
-  for (std::size_t i = 0; i < count; ++i) half[first - 0x80 + i] = static_cast<char16_t>(letter + i);
-}
 
 // Windows-1251: 0x80 to 0xBF by the table, then А..я. The undefined 0x98 stands for U+0098.
 constexpr HighHalf MakeCp1251High() {
@@ -35,43 +29,16 @@ constexpr HighHalf MakeCp1251High() {
   };
   HighHalf half{};
   for (std::size_t i = 0; i < 64; ++i) half[i] = kSigns[i];
-  PutLetters(half, 0xC0, 64, 0x0410);  // А..Я а..я
-  return half;
-}
-
-// Code page 866: А..п, shades and box drawing, р..я, then Ё ё Є є Ї ї Ў ў ° ∙ · √ № ¤ ■
-// and the no-break space.
-constexpr HighHalf MakeCp866High() {
-  constexpr char16_t kBoxes[48] = {
-      0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556,  // B0
-      0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510,  // B8
-      0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,  // C0
-      0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567,  // C8
-      0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B,  // D0
-      0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,  // D8
-  };
-  constexpr char16_t kLast[16] = {
-      0x0401, 0x0451, 0x0404, 0x0454, 0x0407, 0x0457, 0x040E, 0x045E,  // F0
-      0x00B0, 0x2219, 0x00B7, 0x221A, 0x2116, 0x00A4, 0x25A0, 0x00A0,  // F8
-  };
-  HighHalf half{};
-  PutLetters(half, 0x80, 48, 0x0410);  // А..Я а..п
-  for (std::size_t i = 0; i < 48; ++i) half[0x30 + i] = kBoxes[i];
-  PutLetters(half, 0xE0, 16, 0x0440);  // р..я
-  for (std::size_t i = 0; i < 16; ++i) half[0x70 + i] = kLast[i];
+  for (std::size_t i = 0; i < 64; ++i) half[0x40 + i] = static_cast<char16_t>(0x0410 + i);  // А..Я а..я
   return half;
 }
 
 constexpr HighHalf kCp1251High = MakeCp1251High();
-constexpr HighHalf kCp866High = MakeCp866High();
 
-// The character of `byte` in the code page whose upper half is `high`.
-constexpr char16_t UnitOf(const HighHalf& high, unsigned char byte) {
-  return byte < 0x80 ? static_cast<char16_t>(byte) : high[byte - 0x80];
+// The character of `byte`.
+constexpr char16_t UnitOf(unsigned char byte) {
+  return byte < 0x80 ? static_cast<char16_t>(byte) : kCp1251High[byte - 0x80];
 }
-
-constexpr bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-constexpr bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 // The Windows-1251 byte of `unit`, "?" where the code page lacks it.
 constexpr unsigned char AnsiByteOf(char32_t unit) {
@@ -86,7 +53,7 @@ constexpr unsigned char AnsiByteOf(char32_t unit) {
 constexpr std::array<detail::Utf8Form, 256> MakeUtf8Forms() {
   std::array<detail::Utf8Form, 256> forms{};
   for (std::size_t c = 0; c < forms.size(); ++c)
-    forms[c] = detail::EncodeUnit(UnitOf(kCp1251High, static_cast<unsigned char>(c)));
+    forms[c] = detail::EncodeUnit(UnitOf(static_cast<unsigned char>(c)));
   return forms;
 }
 
@@ -102,15 +69,13 @@ inline char* PutForm(char* dest, unsigned char byte) {
   return dest + (std::endian::native == std::endian::little ? word >> 24 : word & 0xFF);
 }
 
-// The Windows-1251 byte of every two-byte form, by its eleven payload bits. The payloads
-// below 0x80 are overlong forms, malformed, and never looked up.
+// The Windows-1251 byte of every two-byte form, by its eleven payload bits, the
+// character it stands for. The payloads below 0x80 are overlong forms, malformed, and
+// never looked up.
 constexpr std::array<unsigned char, 2048> MakeTwoByteForms() {
   std::array<unsigned char, 2048> bytes{};
-  for (std::size_t payload = 0; payload < bytes.size(); ++payload) {
-    const unsigned char form[2] = {static_cast<unsigned char>(0xC0 | (payload >> 6)),
-                                   static_cast<unsigned char>(0x80 | (payload & 0x3F))};
-    bytes[payload] = AnsiByteOf(detail::DecodeForm(form, form + 2).value);
-  }
+  for (std::size_t payload = 0; payload < bytes.size(); ++payload)
+    bytes[payload] = AnsiByteOf(static_cast<char32_t>(payload));
   return bytes;
 }
 
@@ -135,7 +100,7 @@ std::size_t Utf8ToAnsiBytes(const unsigned char* src, std::size_t count, char* d
       // Four two-byte forms in a row, none an overlong form of an ASCII character.
       if (IsFourTwoByteForms(word)) {
         for (int k = 0; k < 4; ++k)
-          dest[k] = static_cast<char>(kTwoByteForms[((src[2 * k] & 0x1Fu) << 6) | (src[2 * k + 1] & 0x3Fu)]);
+          dest[k] = static_cast<char>(kTwoByteForms[detail::TwoBytePayload(src[2 * k], src[2 * k + 1])]);
         dest += 4;
         src += 8;
         continue;
@@ -159,9 +124,9 @@ std::size_t Utf8ToAnsiBytes(const unsigned char* src, std::size_t count, char* d
     // A character beyond U+FFFF is one the code page lacks, whether it comes as one
     // four-byte form or as the three-byte forms of its two surrogates.
     *dest++ = static_cast<char>(AnsiByteOf(form.value));
-    if (IsHighSurrogate(form.value) && src != end) {
+    if (detail::IsHighSurrogate(form.value) && src != end) {
       const detail::DecodedForm next = detail::DecodeForm(src, end);
-      if (next.size == 3 && IsLowSurrogate(next.value)) src += 3;
+      if (next.size == 3 && detail::IsLowSurrogate(next.value)) src += 3;
     }
   }
   return static_cast<std::size_t>(dest - begin);
@@ -171,18 +136,7 @@ std::size_t Utf8ToAnsiBytes(const unsigned char* src, std::size_t count, char* d
 
 std::u16string AnsiToWide(std::string_view ansi) {
   std::u16string out(ansi.size(), u'\0');
-  for (std::size_t i = 0; i < ansi.size(); ++i) out[i] = UnitOf(kCp1251High, static_cast<unsigned char>(ansi[i]));
-  return out;
-}
-
-std::string WideToAnsi(std::u16string_view wide) {
-  std::string out;
-  out.reserve(wide.size());
-  for (std::size_t i = 0; i < wide.size(); ++i) {
-    out.push_back(static_cast<char>(AnsiByteOf(wide[i])));
-    // A surrogate pair is one character: one "?".
-    if (IsHighSurrogate(wide[i]) && i + 1 < wide.size() && IsLowSurrogate(wide[i + 1])) ++i;
-  }
+  for (std::size_t i = 0; i < ansi.size(); ++i) out[i] = UnitOf(static_cast<unsigned char>(ansi[i]));
   return out;
 }
 
@@ -259,16 +213,6 @@ void AppendUtf8ToAnsi(std::string& ansi, std::string_view utf8) {
   ansi.resize(start + utf8.size());
   const char* const end = Utf8ToAnsiInto(utf8, ansi.data() + start);
   ansi.resize(static_cast<std::size_t>(end - ansi.data()));
-}
-
-std::string Cp866ToUtf8(std::string_view oem) {
-  std::string out;
-  out.reserve(3 * oem.size());
-  for (const char c : oem) {
-    const detail::Utf8Form form = detail::EncodeUnit(UnitOf(kCp866High, static_cast<unsigned char>(c)));
-    out.append(form.bytes, form.size);
-  }
-  return out;
 }
 
 }  // namespace vexil

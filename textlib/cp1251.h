@@ -1,9 +1,9 @@
-// textlib/cp1251.h: the code pages: Windows-1251 (the programs' ANSI text) to and from
-// UTF-16 and UTF-8, and code page 866 to UTF-8. Windows-1251 goes byte by byte through
-// its table of the bytes 0x80 to 0xFF (0x98, undefined, stands for U+0098); a character
-// it lacks becomes one "?", a character beyond U+FFFF too. From UTF-8 the forms are
-// those of Utf8ToWide (the byte at which a malformed form begins is a U+FFFD, so "?"),
-// and the result equals the way through UTF-16, in one pass.
+// textlib/cp1251.h: Windows-1251 (the programs' ANSI text) to UTF-16, and to and from
+// UTF-8. Windows-1251 goes byte by byte through its table of the bytes 0x80 to 0xFF
+// (0x98, undefined, stands for U+0098); a character it lacks becomes one "?", a
+// character beyond U+FFFF too (a surrogate pair, and a lone surrogate). From UTF-8 the
+// forms are those of Utf8ToWide (the byte at which a malformed form begins is a U+FFFD,
+// so "?"), and each character of its UTF-16 text gives one byte, in one pass.
 #pragma once
 
 #include <string>
@@ -13,10 +13,6 @@ namespace vexil {
 
 /// Windows-1251 to UTF-16 (0x98 maps to U+0098).
 std::u16string AnsiToWide(std::string_view ansi);
-
-/// UTF-16 to Windows-1251; a character the code page lacks becomes "?": one for a
-/// surrogate pair, one for a lone surrogate.
-std::string WideToAnsi(std::u16string_view wide);
 
 /// Windows-1251 to UTF-8.
 std::string AnsiToUtf8(std::string_view ansi);
@@ -47,9 +43,5 @@ char* Utf8ToAnsiInto(std::string_view utf8, char* dest);
 /// Appends `utf8` to `ansi` converted to Windows-1251. `utf8` must not be a view into
 /// `ansi`.
 void AppendUtf8ToAnsi(std::string& ansi, std::string_view utf8);
-
-/// Code page 866 (the Cyrillic DOS code page) to UTF-8 by its standard table: the bytes
-/// below 0x80 as they are, the 128 above as their letters, box-drawing and other signs.
-std::string Cp866ToUtf8(std::string_view oem);
 
 }  // namespace vexil

@@ -109,6 +109,7 @@ constexpr PhoneCase kPhoneCases[] = {
     {"", ""},
     {"8 000.12/3\tx", "8000.12/3\tx"},
     {"(-)  ", ""},
+    {"1--2  ((3)) \xCA-\xE0", "123\xCA\xE0"},  // runs of separators, between Windows-1251 letters
 };
 class CleanPhoneNumberTest : public testing::TestWithParam<PhoneCase> {};
 TEST_P(CleanPhoneNumberTest, RemovesSeparators) {

@@ -92,6 +92,14 @@ TEST_P(NoNumberTest, ThrowsAConversionErrorNamingTheText) {
 }
 INSTANTIATE_TEST_SUITE_P(Table, NoNumberTest, testing::ValuesIn(kNoNumbers));
 
+// `value` as NumberText writes it with `pattern`.
+std::string Written(double value, std::string_view pattern) {
+  const NumberText number{value, NumberPattern::Of(pattern)};
+  std::string text(number.MaxSize(), '\0');
+  text.resize(static_cast<std::size_t>(number.WriteAt(text.data()) - text.data()));
+  return text;
+}
+
 struct FormatCase { double value; std::string_view pattern, text; };
 const FormatCase kFormatCases[] = {
     {46.123455555555556, "00.000000", "46.123456"},
@@ -124,14 +132,14 @@ const FormatCase kFormatCases[] = {
     {1e20, "00", "100000000000000000000"},
     {123456789012345678901.0, "00", "123456789012345684000"},  // 18 significant digits
 };
-class FormatNumberTest : public testing::TestWithParam<FormatCase> {};
-TEST_P(FormatNumberTest, WritesThePattern) {
-  EXPECT_EQ(FormatNumber(GetParam().value, GetParam().pattern), GetParam().text);
+class NumberTextTest : public testing::TestWithParam<FormatCase> {};
+TEST_P(NumberTextTest, WritesThePattern) {
+  EXPECT_EQ(Written(GetParam().value, GetParam().pattern), GetParam().text);
 }
-INSTANTIATE_TEST_SUITE_P(Table, FormatNumberTest, testing::ValuesIn(kFormatCases));
+INSTANTIATE_TEST_SUITE_P(Table, NumberTextTest, testing::ValuesIn(kFormatCases));
 
-TEST(FormatNumber, WritesEveryDigitOfTheLargestDouble) {
-  const std::string text = FormatNumber(std::numeric_limits<double>::max(), "00.000000");
+TEST(NumberText, WritesEveryDigitOfTheLargestDouble) {
+  const std::string text = Written(std::numeric_limits<double>::max(), "00.000000");
   EXPECT_EQ(text.size(), 309u + 7u);
   EXPECT_EQ(text.substr(0, 18), "179769313486231571");
   EXPECT_EQ(text.substr(18), std::string(291, '0') + ".000000");
@@ -140,7 +148,7 @@ TEST(FormatNumber, WritesEveryDigitOfTheLargestDouble) {
 // Most values are written by rounding the binary value; the ones close to a half of the
 // last decimal, and the large ones, by the digits of the decimal form. Both ways must
 // give the same text on every side of each limit.
-TEST(FormatNumber, TheQuickWayWritesWhatTheDecimalFormGives) {
+TEST(NumberText, TheQuickWayWritesWhatTheDecimalFormGives) {
   struct Pattern { std::string_view text; std::size_t min_whole, decimals; };
   const Pattern kPatterns[] = {{"00.000000", 2, 6}, {"00.00", 2, 2}, {"00", 2, 0}, {"000", 3, 0},
                                {"0.0", 1, 1}, {"0.000", 1, 3}, {"0000.000000000", 4, 9}};
@@ -161,15 +169,15 @@ TEST(FormatNumber, TheQuickWayWritesWhatTheDecimalFormGives) {
   }
   for (const Pattern& p : kPatterns)
     for (double v : values)
-      ASSERT_EQ(FormatNumber(v, p.text), detail::FormatByDecimalForm(v, {p.min_whole, p.decimals}))
+      ASSERT_EQ(Written(v, p.text), detail::FormatByDecimalForm(v, {p.min_whole, p.decimals}))
           << std::hexfloat << v << " " << p.text;
 }
 
-TEST(FormatNumber, RefusesInfinityAndNaN) {
+TEST(NumberText, RefusesInfinityAndNaN) {
   const auto refused =
       testing::ThrowsMessage<RangeError>(testing::StrEq("Range check error: floating point value out of range"));
-  EXPECT_THAT([] { FormatNumber(std::numeric_limits<double>::infinity(), "00"); }, refused);
-  EXPECT_THAT([] { FormatNumber(std::nan(""), "00.00"); }, refused);
+  EXPECT_THAT([] { Written(std::numeric_limits<double>::infinity(), "00"); }, refused);
+  EXPECT_THAT([] { Written(std::nan(""), "00.00"); }, refused);
 }
 
 }  // namespace

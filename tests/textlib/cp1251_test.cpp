@@ -1,13 +1,10 @@
-// Windows-1251 to and from UTF-16 and UTF-8, the one-pass kernels among them, and code
-// page 866 to UTF-8.
+// Windows-1251 to UTF-16, and to and from UTF-8, the one-pass kernels among them.
 #include "textlib/cp1251.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
-#include <set>
 
-#include "textlib/ud_lib.h"
 #include "textlib/utf8.h"
 
 namespace vexil {
@@ -62,7 +59,6 @@ constexpr FourByteCase kFourByteCases[] = {
 class FourByteTest : public testing::TestWithParam<FourByteCase> {};
 TEST_P(FourByteTest, GivesOneQuestionMarkForEachCharacter) {
   EXPECT_EQ(Utf8ToAnsi(GetParam().utf8), GetParam().ansi);
-  EXPECT_EQ(WideToAnsi(Utf8ToWide(GetParam().utf8)), GetParam().ansi);
 }
 INSTANTIATE_TEST_SUITE_P(Table, FourByteTest, testing::ValuesIn(kFourByteCases));
 
@@ -89,9 +85,8 @@ TEST(Utf8ToAnsi, FourByteFormsAtEveryOffsetOfTheQuickSteps) {
   }
 }
 
-// Every two-byte sequence, the letters А to я among them and the continuation bytes
-// taken as leads, converts as it does through UTF-16, alone and between other text.
-// WideToAnsi reads a high surrogate and the low one right after it as one character.
+// The UTF-8 of a UTF-16 text, each unit a form of its own: a high surrogate and the low
+// one right after it are one character.
 struct WideAnsiCase { std::u16string_view wide; std::string_view ansi; };
 constexpr WideAnsiCase kWideAnsiCases[] = {
     {u"\xD83D\xDE00", "?"},
@@ -103,20 +98,37 @@ constexpr WideAnsiCase kWideAnsiCases[] = {
     {u"\xDE00", "?"},
     {u"\x0410\xD800\xDC00\x044F", "\xC0?\xFF"},  // А, U+10000, я
 };
-class WideToAnsiTest : public testing::TestWithParam<WideAnsiCase> {};
-TEST_P(WideToAnsiTest, GivesOneQuestionMarkForASurrogatePair) {
-  EXPECT_EQ(WideToAnsi(GetParam().wide), GetParam().ansi);
+class SurrogateFormsTest : public testing::TestWithParam<WideAnsiCase> {};
+TEST_P(SurrogateFormsTest, GiveOneQuestionMarkForAPair) {
   EXPECT_EQ(Utf8ToAnsi(WideToUtf8(GetParam().wide)), GetParam().ansi);
 }
-INSTANTIATE_TEST_SUITE_P(Table, WideToAnsiTest, testing::ValuesIn(kWideAnsiCases));
+INSTANTIATE_TEST_SUITE_P(Table, SurrogateFormsTest, testing::ValuesIn(kWideAnsiCases));
 
+// Windows-1251 of a UTF-16 text without surrogates: each unit the byte whose AnsiToWide
+// it is, "?" where there is none.
+std::string UnitsToAnsi(std::u16string_view wide) {
+  static const std::u16string units = [] {
+    std::string all;
+    for (int c = 0; c < 256; ++c) all.push_back(static_cast<char>(c));
+    return AnsiToWide(all);
+  }();
+  std::string ansi;
+  for (const char16_t unit : wide) {
+    const std::size_t byte = units.find(unit);
+    ansi.push_back(byte == std::u16string::npos ? '?' : static_cast<char>(byte));
+  }
+  return ansi;
+}
+
+// Every two-byte sequence, the letters А to я among them and the continuation bytes
+// taken as leads, converts as it does through UTF-16, alone and between other text.
 TEST(Utf8ToAnsi, EveryTwoByteSequenceGoesAsThroughUtf16) {
   for (int lead = 0x80; lead <= 0xDF; ++lead)
     for (int next = 0; next <= 0xFF; ++next) {
       const std::string utf8{static_cast<char>(lead), static_cast<char>(next)};
-      ASSERT_EQ(Utf8ToAnsi(utf8), WideToAnsi(Utf8ToWide(utf8))) << lead << " " << next;
+      ASSERT_EQ(Utf8ToAnsi(utf8), UnitsToAnsi(Utf8ToWide(utf8))) << lead << " " << next;
       const std::string framed = "a" + utf8 + "b";
-      ASSERT_EQ(Utf8ToAnsi(framed), WideToAnsi(Utf8ToWide(framed))) << lead << " " << next;
+      ASSERT_EQ(Utf8ToAnsi(framed), UnitsToAnsi(Utf8ToWide(framed))) << lead << " " << next;
     }
 }
 
@@ -186,43 +198,6 @@ TEST(AppendAnsiToUtf8, MatchesAnsiToUtf8OnGeneratedPieces) {
     whole += piece;
   }
   EXPECT_EQ(line, AnsiToUtf8(whole));
-}
-
-
-struct OemCase { std::string_view oem, utf8; };
-constexpr OemCase kOemCases[] = {
-    {"\x80\x9F\xA0\xAF\xE0\xEF", "\xD0\x90\xD0\xAF\xD0\xB0\xD0\xBF\xD1\x80\xD1\x8F"},  // А Я а п р я
-    {"\xF0\xF1", "\xD0\x81\xD1\x91"},                          // Ё ё
-    {"\xB0\xB3\xC4\xDB", "\xE2\x96\x91\xE2\x94\x82\xE2\x94\x80\xE2\x96\x88"},  // ░ │ ─ █
-    {"\xF8\xF9\xFC\xFE\xFF", "\xC2\xB0\xE2\x88\x99\xE2\x84\x96\xE2\x96\xA0\xC2\xA0"},  // ° ∙ № ■ no-break space
-    {std::string_view("a <\x00\x7F>", 6), std::string_view("a <\x00\x7F>", 6)},
-    {"", ""},
-};
-class Cp866ToUtf8Test : public testing::TestWithParam<OemCase> {};
-TEST_P(Cp866ToUtf8Test, ConvertsByTheStandardTable) { EXPECT_EQ(Cp866ToUtf8(GetParam().oem), GetParam().utf8); }
-INSTANTIATE_TEST_SUITE_P(Table, Cp866ToUtf8Test, testing::ValuesIn(kOemCases));
-
-// Each of the 128 high bytes is one well-formed form of its own character, and the
-// Russian letters, Ё, ё and № that RecodeWinDos makes are the letters of Windows-1251.
-TEST(Cp866ToUtf8, EveryHighByteIsOneCharacterAndTheLettersMatchWindows1251) {
-  std::set<char16_t> seen;
-  for (int c = 0x80; c <= 0xFF; ++c) {
-    const std::u16string wide = Utf8ToWide(Cp866ToUtf8(std::string(1, static_cast<char>(c))));
-    ASSERT_EQ(wide.size(), 1u) << c;
-    EXPECT_GE(wide[0], 0x80) << c;
-    seen.insert(wide[0]);
-  }
-  EXPECT_EQ(seen.size(), 128u);
-  for (int c = 0xC0; c <= 0xFF; ++c) {
-    std::string letter(1, static_cast<char>(c));
-    const std::string utf8 = AnsiToUtf8(letter);
-    RecodeWinDos(letter, 1);
-    EXPECT_EQ(Cp866ToUtf8(letter), utf8) << c;
-  }
-  std::string numero = "\xB9";
-  RecodeWinDos(numero, 1);
-  EXPECT_EQ(Cp866ToUtf8(numero), AnsiToUtf8("\xB9"));
-  EXPECT_EQ(Cp866ToUtf8("\xF0\xF1"), AnsiToUtf8("\xA8\xB8"));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
-// UTF-8 forms, buffer results at each destination size.
+// UTF-8 forms, buffer results at each destination size, the search for the first byte
+// beyond ASCII.
 #include "textlib/utf8.h"
 #include "textlib/cp1251.h"
 #include "textlib/byte_runs.h"
+#include "textlib/utf8_form.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,38 @@ TEST_P(WideToUtf8Test, EncodesEachUnitAndDecodesBack) {
   EXPECT_EQ(Utf8ToWide(GetParam().utf8), GetParam().wide);
 }
 INSTANTIATE_TEST_SUITE_P(Table, WideToUtf8Test, testing::ValuesIn(kEncodeCases));
+
+// The form of one character, and nothing written after it.
+struct FormCase { char32_t value; std::string_view utf8; };
+constexpr FormCase kFormCases[] = {
+    {0x00, std::string_view("\0", 1)},
+    {0x41, "\x41"},
+    {0x7F, "\x7F"},
+    {0x80, "\xC2\x80"},
+    {0x042F, "\xD0\xAF"},              // Я
+    {0x07FF, "\xDF\xBF"},
+    {0x0800, "\xE0\xA0\x80"},
+    {0x20AC, "\xE2\x82\xAC"},          // €
+    {0xD83D, "\xED\xA0\xBD"},          // a surrogate on its own
+    {0xDFFF, "\xED\xBF\xBF"},
+    {0xFFFF, "\xEF\xBF\xBF"},
+    {0x10000, "\xF0\x90\x80\x80"},
+    {0x1F600, "\xF0\x9F\x98\x80"},     // 😀
+    {0x10FFFF, "\xF4\x8F\xBF\xBF"},
+};
+class PutUtf8Test : public testing::TestWithParam<FormCase> {};
+TEST_P(PutUtf8Test, WritesTheFormAndGivesItsEnd) {
+  char bytes[6] = {'\x55', '\x55', '\x55', '\x55', '\x55', '\x55'};
+  const char* const end = detail::PutUtf8(bytes + 1, GetParam().value);
+  EXPECT_EQ(std::string_view(bytes + 1, static_cast<std::size_t>(end - bytes - 1)), GetParam().utf8);
+  EXPECT_EQ(bytes[0], '\x55');
+  EXPECT_EQ(*end, '\x55');
+  if (GetParam().value <= 0xFFFF) {
+    const detail::Utf8Form form = detail::EncodeUnit(static_cast<char16_t>(GetParam().value));
+    EXPECT_EQ(std::string_view(form.bytes, form.size), GetParam().utf8);
+  }
+}
+INSTANTIATE_TEST_SUITE_P(Table, PutUtf8Test, testing::ValuesIn(kFormCases));
 
 struct DecodeCase { std::string_view utf8; std::u16string_view wide; };
 constexpr DecodeCase kDecodeCases[] = {
@@ -171,6 +205,23 @@ TEST_P(MayBeUtf8BeyondAsciiTest, LooksAtTheFirstHighByte) {
     }
 }
 INSTANTIATE_TEST_SUITE_P(Table, MayBeUtf8BeyondAsciiTest, testing::ValuesIn(kQuickCases));
+
+// The first byte of 0x80 or more at every position of texts of every length around the
+// eight-byte steps, with ASCII and with high bytes after it.
+TEST(FindHighByte, FindsTheFirstByteBeyondAsciiAtEveryPosition) {
+  for (std::size_t size = 0; size <= 26; ++size) {
+    const std::string ascii(size, 'a');
+    EXPECT_EQ(FindHighByte(ascii), size) << size;
+    for (std::size_t at = 0; at < size; ++at)
+      for (const char high : {'\x80', '\xD0', '\xFF'}) {
+        std::string text = ascii;
+        text[at] = high;
+        EXPECT_EQ(FindHighByte(text), at) << size << " " << at;
+        for (std::size_t k = at + 1; k < size; ++k) text[k] = '\xC3';
+        EXPECT_EQ(FindHighByte(text), at) << size << " " << at;
+      }
+  }
+}
 
 struct EncodeBuf { std::uint32_t size; std::vector<unsigned char> bytes; std::uint32_t result; };
 class WideToUtf8BufTest : public testing::TestWithParam<EncodeBuf> {};
