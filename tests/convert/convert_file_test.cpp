@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "support/run_operation.h"
 #include "support/test_files.h"
 #include "support/waypoint_headers.h"
 
@@ -18,13 +19,13 @@ using test::ShellQuote;
 using test::WriteFile;
 
 TEST(ConvertFile, WritesTheNavitelFileBesideTheInput) {
-  test::TempDir dir;
-  WriteFile(dir.File("pts.txt"), "Ridge north <N NW>\r\n46.123456 7.654321\r\nTakeoff, west side\r\n");
-  WriteFile(dir.File("pts_nav.wpt"), "older and longer content to be replaced entirely\r\n");
-  const auto run = RunDriver("3 " + ShellQuote(dir.File("pts.txt")));
-  EXPECT_EQ(run.output, "");
+  const test::OperationResult run =
+      test::RunDriverOperation("3", "Ridge north <N NW>\r\n46.123456 7.654321\r\nTakeoff, west side\r\n",
+                               {.files = {{"pts_nav.wpt", "older and longer content to be replaced entirely\r\n"}}});
+  EXPECT_EQ(run.report, "");
   EXPECT_EQ(run.exit_code, 0);
-  EXPECT_EQ(ReadFile(dir.File("pts_nav.wpt")),
+  EXPECT_EQ(run.outputs.size(), 1u);
+  EXPECT_EQ(run.Output("pts_nav.wpt"),
             std::string(kOziHeader) +
                 "-1,Ridge north,46.123456,7.654321, , 0, 1, 3, 0, 65535,Takeoff west side, 0, 0, "
                 "0.00000, -777\r\n");
@@ -91,35 +92,34 @@ TEST(ConvertFile, AFolderAsInputIsAMissingInput) {
 }
 
 TEST(ConvertFile, UncreatableOutputFailsNamingTheFile) {
+  // A folder where the output should go.
+  const test::OperationResult run = test::RunDriverOperation("3", "A\r\n1 2\r\n", {.folders = {"pts_nav.wpt"}});
+  EXPECT_EQ(run.report.rfind("failure: ", 0), 0u) << run.report;
+  EXPECT_NE(run.report.find("DIR/pts_nav.wpt"), std::string::npos) << run.report;
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_TRUE(run.outputs.empty());
   test::TempDir dir;
-  const std::string input = dir.File("pts.txt");
-  WriteFile(input, "A\r\n1 2\r\n");
-  for (const std::string& blocker : {dir.File("pts_nav.wpt")}) {
-    std::filesystem::create_directory(blocker);  // a folder where the output should go
-    const auto run = RunDriver("3 " + ShellQuote(input));
-    EXPECT_EQ(run.output.rfind("failure: ", 0), 0u) << run.output;
-    EXPECT_NE(run.output.find(blocker), std::string::npos) << run.output;
-    EXPECT_EQ(run.exit_code, 1);
-  }
   const auto missing_folder = RunDriver("3 " + ShellQuote(dir.File("no/pts.txt")));
   EXPECT_EQ(missing_folder.exit_code, 0);  // the input itself is missing: a message
-  EXPECT_EQ(ReadFile(input), "A\r\n1 2\r\n");
 }
 
-TEST(ConvertFile, LfOnlyInputIsReadLineByLineAndEndOfTextStopsReading) {
-  test::TempDir dir;
-  WriteFile(dir.File("lf.txt"), "A\n1 2\nc\n");
-  WriteFile(dir.File("eot.txt"), "A\r\n1 2\r\n\r\nB\x1A\r\n3 4\r\n");
-  ASSERT_EQ(RunDriver("3 " + ShellQuote(dir.File("lf.txt"))).exit_code, 0);
-  // B, cut off by 0x1A, has no coordinates: it is reported and skipped.
-  const test::RunResult eot = RunDriver("3 " + ShellQuote(dir.File("eot.txt")));
-  ASSERT_EQ(eot.exit_code, 0);
-  EXPECT_EQ(eot.output, "error coordenades:  B\r\n");
-  EXPECT_EQ(ReadFile(dir.File("lf_nav.wpt")),
-            std::string(kOziHeader) + "-1,A,1,2, , 0, 1, 3, 0, 65535,c, 0, 0, 0.00000, -777\r\n");
-  EXPECT_EQ(ReadFile(dir.File("eot_nav.wpt")),
-            std::string(kOziHeader) + "-1,A,1,2, , 0, 1, 3, 0, 65535,, 0, 0, 0.00000, -777\r\n");
+struct LineEndCase { std::string_view name, input, report, output; };
+const LineEndCase kLineEndCases[] = {
+    {"LfOnlyInputIsReadLineByLine", "A\n1 2\nc\n", "",
+     "-1,A,1,2, , 0, 1, 3, 0, 65535,c, 0, 0, 0.00000, -777\r\n"},
+    // B, cut off by 0x1A, has no coordinates: it is reported and skipped.
+    {"EndOfTextStopsReading", "A\r\n1 2\r\n\r\nB\x1A\r\n3 4\r\n", "error coordenades:  B\r\n",
+     "-1,A,1,2, , 0, 1, 3, 0, 65535,, 0, 0, 0.00000, -777\r\n"},
+};
+class LineEndTest : public testing::TestWithParam<LineEndCase> {};
+TEST_P(LineEndTest, ReadsTheListAsItsLinesEnd) {
+  const test::OperationResult run = test::RunDriverOperation("3", GetParam().input);
+  ASSERT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.report, GetParam().report);
+  EXPECT_EQ(run.Output("pts_nav.wpt"), std::string(kOziHeader) + std::string(GetParam().output));
 }
+INSTANTIATE_TEST_SUITE_P(Table, LineEndTest, testing::ValuesIn(kLineEndCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConvertDriver, RejectsUnknownOperationsAndOptions) {
   test::TempDir dir;

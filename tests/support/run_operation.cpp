@@ -44,8 +44,6 @@ int PrintingFailure(std::string& printed, const std::function<void()>& convert) 
   return 0;
 }
 
-LineEnds LineEndsOf(int op) { return op == kNavitelGpxToTxt ? LineEnds::kCrOnly : LineEnds::kCrOrLf; }
-
 }  // namespace
 
 std::string OperationResult::Output(const std::string& name) const {
@@ -120,7 +118,7 @@ OperationResult RunConsoleProgram(std::string_view op_argument, std::string_view
 OperationResult RunRoutine(int op, std::string_view input, const Routine& routine) {
   OperationResult result;
   std::string& output = result.outputs[OutputName(InputName(op), op)];
-  LineReader in(input, LineEndsOf(op));
+  LineReader in(input, FindOperation(op)->input_line_ends);
   LineWriter out(&output);
   PrintedChannel channel(result.report);
   result.exit_code = PrintingFailure(result.report, [&] { routine(in, out, channel); });
