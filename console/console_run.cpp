@@ -11,12 +11,10 @@
 #include "convert/convert_file.h"
 #include "convert/geo.h"
 #include "convert/htm.h"
-#include "convert/htm_line.h"
 #include "convert/htm_links.h"
 #include "convert/lk8000.h"
 #include "convert/output_file.h"
 #include "convert/ozi.h"
-#include "convert/service_hosts.h"
 #include "textlib/cp1251.h"
 #include "textlib/errors.h"
 #include "textlib/ud_lib.h"
@@ -82,42 +80,10 @@ class ConsoleChannel : public UserChannel {
   std::ostream& out_;
 };
 
-// The headings of the three link lines, in UTF-8 as the page shows them.
-constexpr std::string_view kWeatherHeading = "Погода: ";
-constexpr std::string_view kMapHeading = "На карте: ";
-constexpr std::string_view kThermalHeading = "Карта термиков: ";
-
-// The console's three fixed link lines: weather, map and thermals map, each link on its
-// heading's line; no option chooses them.
-void WriteFixedLinks(std::string_view lat_ansi, std::string_view lon_ansi, const HtmOptions&,
-                     HtmLine& line) {
-  // The coordinates converted once for the links.
-  std::string lat, lon;
-  AppendAnsiToUtf8(lat, lat_ansi);
-  AppendAnsiToUtf8(lon, lon_ansi);
-  std::string& text = line.text();
-  const auto links = [&](std::string_view heading, std::initializer_list<int> rows) {
-    text += heading;
-    std::string_view separator;
-    for (const int row : rows) {
-      text += separator;
-      AppendServiceAnchorUtf8(text, row, lat, lon);
-      text += "</a>";
-      separator = " , ";
-    }
-    line.Utf8("<br>").Write();
-  };
-  links(kWeatherHeading, {1, 2, 3, 5});
-  links(kMapHeading, {6, 7});
-  text += kThermalHeading;
-  AppendServiceAnchor(text, 8, lat, lon, ThermalMapShortName);
-  line.Utf8("</a><br>").Write();
-}
-
 // The console's short page is the window's page with no option ticked, but for these:
-// the name as read (group kept), no empty line after the head, three fixed link lines.
+// the name as read (group kept), no empty line after the head, the console's link lines.
 constexpr HtmPageForm kShortPage = {.name_as_read = true, .gap_after_head = false,
-                                    .links = WriteFixedLinks};
+                                    .links = WriteConsoleLinks};
 
 // The console's own conversions where it differs from the engine: its name rules, its
 // Navitel fields as read and its short page. The other operations are the engine's.

@@ -21,38 +21,41 @@ class PageWriter : public PointPageSink {
       : line_(line), form_(form), options_(options), filters_(filters) {}
 
   void Heading(std::string_view title) override {
-    line_.Utf8("<b><font color=#008000>").Ansi(expander_.Expand(title)).Utf8("</font></b><br>").Write();
+    line_.Utf8Markup("<b><font color=#008000>")
+        .AnsiMarkup(expander_.Expand(title))
+        .Utf8Markup("</font></b><br>")
+        .Write();
   }
 
   void BeginEntry(std::string_view name_line, const CoordTexts& coords) override {
     if (options_.cFI) WriteFilterDivision(name_line, filters_, line_);
-    if (options_.cRS) line_.WriteUtf8(options_.cRS2 ? "<details open><summary>" : "<details><summary>");
-    line_.Utf8("<b>");
+    if (options_.cRS) line_.Utf8MarkupLine(options_.cRS2 ? "<details open><summary>" : "<details><summary>");
+    line_.Utf8Markup("<b>");
     if (form_.name_as_read) {
-      line_.Text(name_line);
+      line_.AnsiText(name_line);
     } else {
-      line_.Text(StripFilter(name_line));
+      line_.AnsiText(StripFilter(name_line));
     }
-    line_.Utf8("</b><br>").Write();
-    if (options_.cRS) line_.WriteUtf8("</summary>");
+    line_.Utf8Markup("</b><br>").Write();
+    if (options_.cRS) line_.Utf8MarkupLine("</summary>");
     // The latitude is shown and linked without the bytes 0x00 to 0x20 at its end, as the
     // longitude is: the split cuts at a blank or tab, so a NUL or control byte before it
     // would stay in the text and in every link.
     const std::string_view lat = TrimBack(coords.lat);
-    line_.Ansi(lat).Utf8(" ").Ansi(coords.lon).Utf8("<br>").Write();
+    line_.AnsiMarkup(lat).Utf8Markup(" ").AnsiMarkup(coords.lon).Utf8Markup("<br>").Write();
     form_.links(lat, coords.lon, options_, line_);
   }
 
   void Comment(std::string_view line) override {
-    line_.Ansi(expander_.Expand(line)).Utf8("<br>").Write();
+    line_.AnsiMarkup(expander_.Expand(line)).Utf8Markup("<br>").Write();
   }
 
-  void Closing(std::string_view line) override { line_.Ansi(expander_.Expand(line)).Write(); }
+  void Closing(std::string_view line) override { line_.AnsiMarkup(expander_.Expand(line)).Write(); }
 
   void EndEntry() override {
-    if (options_.cRS) line_.WriteUtf8("</details>");
-    line_.WriteUtf8("<p>");
-    if (options_.cFI) WriteFilterDivisionEnd(line_.writer());
+    if (options_.cRS) line_.Utf8MarkupLine("</details>");
+    line_.Utf8MarkupLine("<p>");
+    if (options_.cFI) WriteFilterDivisionEnd(line_);
   }
 
  private:
@@ -81,23 +84,23 @@ std::string HtmPageTitle(std::string_view source_file_name) {
 void WriteHtmPage(LineReader& in, LineWriter& out, std::string_view title, const HtmPageForm& form,
                   const HtmOptions& options, FilterNames& filters) {
   HtmLine line(out);
-  out.WriteLine("<html>");
-  out.WriteLine("<head>");
-  line.Utf8("<title> ").Text(title).Utf8(" </title>").Write();
-  out.WriteLine("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">");
-  out.WriteLine("<meta name=\"viewport\" content=\"width=device-width\">");
-  out.WriteLine("</head>");
-  if (form.gap_after_head) out.WriteLine("");
-  if (options.cFI) WriteStyleBlock(out);
-  out.WriteLine("<body>");
-  line.Utf8("<h3><font color=#1E90FF>").Text(title).Utf8("</font></h3><p>").Write();
-  if (options.cFI) WriteFilterBar(out, options.cRS);
+  line.Utf8MarkupLine("<html>");
+  line.Utf8MarkupLine("<head>");
+  line.Utf8Markup("<title> ").AnsiText(title).Utf8Markup(" </title>").Write();
+  line.Utf8MarkupLine("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">");
+  line.Utf8MarkupLine("<meta name=\"viewport\" content=\"width=device-width\">");
+  line.Utf8MarkupLine("</head>");
+  if (form.gap_after_head) line.Utf8MarkupLine("");
+  if (options.cFI) WriteStyleBlock(line);
+  line.Utf8MarkupLine("<body>");
+  line.Utf8Markup("<h3><font color=#1E90FF>").AnsiText(title).Utf8Markup("</font></h3><p>").Write();
+  if (options.cFI) WriteFilterBar(line, options.cRS);
 
   PageWriter page(line, form, options, filters);
   ReadPointPage(in, page);
 
-  if (options.cFI) WritePageScript(out, options.cRS2);
-  WriteApplicationsAndEnd(options, out);
+  if (options.cFI) WritePageScript(line, options.cRS2);
+  WriteApplicationsAndEnd(options, line);
 }
 
 void cvTxtToHtm(LineReader& in, LineWriter& out, const std::string& source_file_name,

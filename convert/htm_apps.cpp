@@ -28,6 +28,21 @@ constexpr std::array<std::string_view, 256> MakePercentHex() {
   return table;
 }
 
+// The applications that are one fixed link each, in the order of the page; the
+// captions in UTF-8.
+struct Application {
+  bool HtmOptions::*box;
+  std::string_view scheme;  // "https://" or "http://"
+  std::string_view host;
+  std::string_view path;
+  std::string_view caption;
+};
+constexpr Application kApplications[] = {
+    {&HtmOptions::CheckBox16, "https://", TrackViewerHost, "/", "Просмотр IGC и GPX "},
+    {&HtmOptions::CheckBox17, "https://", TrackConversionHost, "/gps/", "Конвертер треков "},
+    {&HtmOptions::CheckBox18, "http://", CoordConversionHost, "/map/GPSconverter.htm", "Конвертер координат "},
+};
+
 constexpr bool IsAlnum(char16_t c) {
   return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
 }
@@ -59,40 +74,43 @@ std::string UrlEncodeUtf8(std::u16string_view wide) {
   return out;
 }
 
-std::string FinesLinkLine(const HtmOptions& o) {
-  std::string line = "<a href=\"https://";
-  line += FinesCheckHostUtf8;
-  line += "/check/fines/#";
-  line += UrlEncodeUtf8(AnsiToWide(o.Edit1));  // registration number
-  line += '+';
-  line += UrlEncodeUtf8(AnsiToWide(o.Edit2));  // region code
-  line += '+';
-  line += UrlEncodeUtf8(AnsiToWide(o.Edit3));  // registration certificate
-  line += "\" target=\"_blank\">Проверка штрафов в ГИБДД по номеру </a> <br>";
-  return line;
+void WriteFinesLink(const HtmOptions& o, HtmLine& line) {
+  line.Utf8Markup("<a href=\"https://")
+      .Utf8Markup(FinesCheckHostUtf8)
+      .Utf8Markup("/check/fines/#")
+      .Utf8Markup(UrlEncodeUtf8(AnsiToWide(o.Edit1)))  // registration number
+      .Utf8Markup("+")
+      .Utf8Markup(UrlEncodeUtf8(AnsiToWide(o.Edit2)))  // region code
+      .Utf8Markup("+")
+      .Utf8Markup(UrlEncodeUtf8(AnsiToWide(o.Edit3)))  // registration certificate
+      .Utf8Markup("\" target=\"_blank\">Проверка штрафов в ГИБДД по номеру </a> <br>")
+      .Write();
 }
 
-void WriteApplicationsAndEnd(const HtmOptions& o, LineWriter& out) {
-  if (o.CheckBox16 || o.CheckBox17 || o.CheckBox18 || o.CheckBox19) {
-    HtmLine line(out);
-    out.WriteLine("<p>");
-    out.WriteLine("<hr>");
-    out.WriteLine("<p>");
-    out.WriteLine("<b><font color=#008000> Приложения: </font></b><br>");
-    out.WriteLine("<p>");
-    if (o.CheckBox16)
-      line.Utf8("<a href=\"https://").Utf8(TrackViewerHost)
-          .Utf8("/\" target=\"_blank\">Просмотр IGC и GPX </a> <br>").Write();
-    if (o.CheckBox17)
-      line.Utf8("<a href=\"https://").Utf8(TrackConversionHost)
-          .Utf8("/gps/\" target=\"_blank\">Конвертер треков </a> <br>").Write();
-    if (o.CheckBox18)
-      line.Utf8("<a href=\"http://").Utf8(CoordConversionHost)
-          .Utf8("/map/GPSconverter.htm\" target=\"_blank\">Конвертер координат </a> <br>").Write();
-    if (o.CheckBox19) line.WriteUtf8(FinesLinkLine(o));
+void WriteApplicationsAndEnd(const HtmOptions& o, HtmLine& line) {
+  bool any = o.CheckBox19;
+  for (const Application& application : kApplications) any = any || o.*application.box;
+  if (any) {
+    line.Utf8MarkupLine("<p>");
+    line.Utf8MarkupLine("<hr>");
+    line.Utf8MarkupLine("<p>");
+    line.Utf8MarkupLine("<b><font color=#008000> Приложения: </font></b><br>");
+    line.Utf8MarkupLine("<p>");
+    for (const Application& application : kApplications) {
+      if (!(o.*application.box)) continue;
+      line.Utf8Markup("<a href=\"")
+          .Utf8Markup(application.scheme)
+          .Utf8Markup(application.host)
+          .Utf8Markup(application.path)
+          .Utf8Markup("\" target=\"_blank\">")
+          .Utf8Markup(application.caption)
+          .Utf8Markup("</a> <br>")
+          .Write();
+    }
+    if (o.CheckBox19) WriteFinesLink(o, line);
   }
-  out.WriteLine("</body>");
-  out.WriteLine("</html>");
+  line.Utf8MarkupLine("</body>");
+  line.Utf8MarkupLine("</html>");
 }
 
 }  // namespace vexil

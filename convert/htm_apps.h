@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "convert/htm_line.h"
 #include "convert/htm_options.h"
-#include "convert/text_file.h"
 
 namespace vexil {
 
@@ -21,12 +21,12 @@ extern const std::array<std::string_view, 256> PercentHex;
 /// they are, the blank as "+", every other unit by its UTF-8 bytes (no four-byte form).
 std::string UrlEncodeUtf8(std::u16string_view wide);
 
-/// The fines link line (UTF-8): host, "/check/fines/#", the three fields (ANSI) encoded
-/// and joined by "+", target and caption.
-std::string FinesLinkLine(const HtmOptions& options);
+/// Writes the fines link line through `line`, which must be empty: host,
+/// "/check/fines/#", the three fields (ANSI) encoded and joined by "+", target and caption.
+void WriteFinesLink(const HtmOptions& options, HtmLine& line);
 
-/// The applications block for the ticked boxes (nothing when none is), then the two
-/// closing lines of the page.
-void WriteApplicationsAndEnd(const HtmOptions& options, LineWriter& out);
+/// Writes the applications block for the ticked boxes (nothing when none is), then the
+/// two closing lines of the page, through `line`, which must be empty.
+void WriteApplicationsAndEnd(const HtmOptions& options, HtmLine& line);
 
 }  // namespace vexil

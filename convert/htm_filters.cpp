@@ -91,19 +91,19 @@ static_assert(std::size(kScriptBody) == 60);
 
 }  // namespace
 
-void WriteStyleBlock(LineWriter& out) {
-  for (std::string_view line : kStyle) out.WriteLine(line);
+void WriteStyleBlock(HtmLine& line) {
+  for (std::string_view style : kStyle) line.Utf8MarkupLine(style);
 }
 
-void WriteFilterBar(LineWriter& out, bool collapsible) {
-  out.WriteLine("<div id=\"myBtnContainer\">");
-  out.WriteLine("<button class=\"btn active\" onclick=\"filterSelection('all')\">Все</button>");
-  if (collapsible) out.WriteLine("<button class=\"btn\" onclick=\"det_open()\">Вид</button>");
-  out.WriteLine("<button class=\"btn\" onclick=\"filterPlus()\">+</button>");
-  out.WriteLine(kFilterMarker);
-  out.WriteLine("</div>");
-  out.WriteLine("");
-  out.WriteLine("<div class=\"container\">");
+void WriteFilterBar(HtmLine& line, bool collapsible) {
+  line.Utf8MarkupLine("<div id=\"myBtnContainer\">");
+  line.Utf8MarkupLine("<button class=\"btn active\" onclick=\"filterSelection('all')\">Все</button>");
+  if (collapsible) line.Utf8MarkupLine("<button class=\"btn\" onclick=\"det_open()\">Вид</button>");
+  line.Utf8MarkupLine("<button class=\"btn\" onclick=\"filterPlus()\">+</button>");
+  line.Utf8MarkupLine(kFilterMarker);
+  line.Utf8MarkupLine("</div>");
+  line.Utf8MarkupLine("");
+  line.Utf8MarkupLine("<div class=\"container\">");
 }
 
 std::string PointFilter(std::string_view name_line) {
@@ -114,7 +114,7 @@ std::string PointFilter(std::string_view name_line) {
 
 void WriteFilterDivision(std::string_view name_line, FilterNames& filters, HtmLine& line) {
   const std::string filter = PointFilter(name_line);
-  line.Utf8("<div class=\"filterDiv ").Attribute(filter).Utf8("\">").Write();
+  line.Utf8Markup("<div class=\"filterDiv ").AnsiAttribute(filter).Utf8Markup("\">").Write();
   // Only the blank separates words; other control bytes stay inside a word and are
   // trimmed off its ends.
   std::string_view rest = filter;
@@ -130,29 +130,28 @@ void WriteFilterDivision(std::string_view name_line, FilterNames& filters, HtmLi
   }
 }
 
-void WriteFilterDivisionEnd(LineWriter& out) {
-  out.WriteLine("</div>");
-  out.WriteLine("");
+void WriteFilterDivisionEnd(HtmLine& line) {
+  line.Utf8MarkupLine("</div>");
+  line.Utf8MarkupLine("");
 }
 
-void WritePageScript(LineWriter& out, bool start_open) {
-  out.WriteLine("</div>");
-  out.WriteLine("");
-  out.WriteLine("<script>");
-  out.WriteLine("var plus = 0;");
-  out.WriteLine(start_open ? "var deto = false;" : "var deto = true;");
-  for (std::string_view line : kScriptBody) out.WriteLine(line);
+void WritePageScript(HtmLine& line, bool start_open) {
+  line.Utf8MarkupLine("</div>");
+  line.Utf8MarkupLine("");
+  line.Utf8MarkupLine("<script>");
+  line.Utf8MarkupLine("var plus = 0;");
+  line.Utf8MarkupLine(start_open ? "var deto = false;" : "var deto = true;");
+  for (std::string_view script : kScriptBody) line.Utf8MarkupLine(script);
 }
 
-std::string FilterButton(std::string_view word) {
-  // The script call stands in an attribute: the word is escaped for the script's
-  // string first, then for the attribute, so that both give back the class word.
-  std::string line = "<button class=\"btn\" onclick=\"filterSelection('";
-  line += HtmlAttribute(ScriptString(word));
-  line += "')\">";
-  line += HtmlText(word);
-  line += "</button>";
-  return line;
+void WriteFilterButton(std::string_view word, HtmLine& line) {
+  // The script call stands in an attribute: escaped for both, it gives back the class word.
+  line.Utf8Markup("<button class=\"btn\" onclick=\"filterSelection('")
+      .AnsiScriptAttribute(word)
+      .Utf8Markup("')\">")
+      .AnsiText(word)
+      .Utf8Markup("</button>")
+      .Write();
 }
 
 void FilterSecondPass(const std::string& htm_name, const FilterNames& filters, UserChannel& channel,
@@ -182,7 +181,7 @@ void FilterSecondPass(const std::string& htm_name, const FilterNames& filters, U
     }
     in->ReadLine(line);
     if (line == kFilterMarker) {
-      for (const std::string& word : filters.words()) button.Ansi(FilterButton(word)).Write();
+      for (const std::string& word : filters.words()) WriteFilterButton(word, button);
     } else {
       out.WriteLine(line);  // UTF-8 already
     }

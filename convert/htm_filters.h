@@ -21,11 +21,11 @@ namespace vexil {
 inline constexpr std::string_view kFilterMarker = "==--- filter-Selection ---==";
 
 /// The nine lines from "<style>" to the empty line after "</style>".
-void WriteStyleBlock(LineWriter& out);
+void WriteStyleBlock(HtmLine& line);
 
 /// The filter bar from "<div id="myBtnContainer">" to "<div class="container">";
 /// `collapsible` (cRS) adds the button that opens and closes every entry.
-void WriteFilterBar(LineWriter& out, bool collapsible);
+void WriteFilterBar(HtmLine& line, bool collapsible);
 
 /// A point's filter: the text of the name line's group with its runs of blanks made one.
 std::string PointFilter(std::string_view name_line);
@@ -36,15 +36,15 @@ std::string PointFilter(std::string_view name_line);
 void WriteFilterDivision(std::string_view name_line, FilterNames& filters, HtmLine& line);
 
 /// The end of one point's division: "</div>" and an empty line.
-void WriteFilterDivisionEnd(LineWriter& out);
+void WriteFilterDivisionEnd(HtmLine& line);
 
 /// After the last point: "</div>", an empty line and the page script with its empty
 /// line; `start_open` (cRS2) makes the first press of the view button close the entries.
-void WritePageScript(LineWriter& out, bool start_open);
+void WritePageScript(HtmLine& line, bool start_open);
 
-/// The line of the word button for `word` (ANSI): the word escaped for the script call
-/// in its attribute and for the button's text.
-std::string FilterButton(std::string_view word);
+/// Writes the line of the word button for `word` (ANSI) through `line`, which must be
+/// empty: the word escaped for the script call in its attribute and for the button's text.
+void WriteFilterButton(std::string_view word, HtmLine& line);
 
 /// The second pass of operation 4 (a SecondPass): copies FirstPassName(htm_name) to
 /// `htm_name` with every marker line replaced by the word buttons, then deletes the

@@ -1,6 +1,9 @@
 // convert/htm_line.cpp: the escapes of the page's texts.
 #include "convert/htm_line.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "textlib/cp1251.h"
 
 namespace vexil {
@@ -34,17 +37,6 @@ void ForEachPiece(std::string_view text, Special special, Run run, Escape escape
   run(text.substr(start));
 }
 
-// `text` with each byte that `special` picks replaced by its reference.
-template <class Special>
-std::string WithReferences(std::string_view text, Special special) {
-  std::string out;
-  out.reserve(text.size());
-  ForEachPiece(
-      text, special, [&out](std::string_view run) { out.append(run); },
-      [&out](char c) { out.append(Reference(c)); });
-  return out;
-}
-
 // Appends `ansi` to `line` in UTF-8, each byte that `special` picks as its reference.
 template <class Special>
 void AppendConverted(std::string& line, std::string_view ansi, Special special) {
@@ -54,10 +46,6 @@ void AppendConverted(std::string& line, std::string_view ansi, Special special) 
 }
 
 }  // namespace
-
-std::string HtmlText(std::string_view text) { return WithReferences(text, IsTextSpecial); }
-
-std::string HtmlAttribute(std::string_view text) { return WithReferences(text, IsAttributeSpecial); }
 
 std::string ScriptString(std::string_view text) {
   std::string out;
@@ -71,14 +59,32 @@ std::string ScriptString(std::string_view text) {
   return out;
 }
 
-HtmLine& HtmLine::Text(std::string_view ansi) {
+HtmLine& HtmLine::AnsiText(std::string_view ansi) {
   AppendConverted(text_, ansi, IsTextSpecial);
   return *this;
 }
 
-HtmLine& HtmLine::Attribute(std::string_view ansi) {
+HtmLine& HtmLine::AnsiAttribute(std::string_view ansi) {
   AppendConverted(text_, ansi, IsAttributeSpecial);
   return *this;
+}
+
+HtmLine& HtmLine::AnsiScriptAttribute(std::string_view ansi) {
+  // The script's escapes first, then the attribute's: the browser undoes them in the
+  // other order and gives back the text.
+  return AnsiAttribute(ScriptString(ansi));
+}
+
+void HtmLine::Overrun(std::size_t written, std::size_t most) {
+  std::fprintf(stderr, "page line piece overrun: %zu bytes written by a piece that may write %zu\n", written,
+               most);
+  std::abort();
+}
+
+void HtmLine::NotEmpty(std::string_view line) const {
+  std::fprintf(stderr, "page line \"%.*s\" written while \"%.*s\" is being built\n",
+               static_cast<int>(line.size()), line.data(), static_cast<int>(text_.size()), text_.data());
+  std::abort();
 }
 
 }  // namespace vexil

@@ -13,8 +13,6 @@ inline constexpr std::string_view WindMapHost = "earth.nullschool.net";
 inline constexpr std::string_view PlaceMapHost = "www.google.com";
 inline constexpr std::string_view ThermalMapHost = "thermal.kk7.ch";
 inline constexpr std::string_view HeightsMapHost = "en-gb.topographic-map.com";
-/// Caption of the thermals-map link on the console's page.
-inline constexpr std::string_view ThermalMapShortName = "thermal.kk7";
 inline constexpr std::string_view TrackViewerHost = "www.gpsvisualizer.com";
 inline constexpr std::string_view TrackConversionHost = "www.gpsvisualizer.com";
 inline constexpr std::string_view CoordConversionHost = "www.earthpoint.us";

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 
 #include "convert/htm.h"
 #include "convert/htm_apps.h"
@@ -93,51 +92,63 @@ TEST(HtmPage, FilterBarWithoutCollapsibleEntriesHasNoViewButton) {
   EXPECT_NE(page.find("\r\nvar deto = true;\r\n"), std::string::npos);
 }
 
-struct LinkCase { int row; std::string_view lat, lon, anchor; };
+// The one link of the box `box` ticked alone, the point at `lat`, `lon`: its line
+// (the second, after the group's heading) up to "</a>", and what follows.
+struct LinkCase { std::string_view box, lat, lon, anchor, tail; };
 const LinkCase kLinkCases[] = {
-    {8, "46.5", "7.25",  // Термиков
+    {"CheckBox12", "46.5", "7.25",  // Термиков
      "<a href=\"https://thermal.kk7.ch/#46.5,7.25,13z\" target=\"_blank\">"
-     "\xD0\xA2\xD0\xB5\xD1\x80\xD0\xBC\xD0\xB8\xD0\xBA\xD0\xBE\xD0\xB2"},
-    {9, "46.5", "7.25",  // Высот
+     "\xD0\xA2\xD0\xB5\xD1\x80\xD0\xBC\xD0\xB8\xD0\xBA\xD0\xBE\xD0\xB2",
+     "</a> , "},
+    {"CheckBox21", "46.5", "7.25",  // Высот
      "<a href=\"https://en-gb.topographic-map.com/#46.5,7.25,15z,46.5,7.25i,tb,0v30l\" target=\"_blank\">"
-     "\xD0\x92\xD1\x8B\xD1\x81\xD0\xBE\xD1\x82"},
-    {1, "46.5", "", "<a href=\"https://www.windy.com/46.5/?46.5,,14\" target=\"_blank\">Windy"},
-    {3, "46,5", "7.25 1200",
-     "<a href=\"https://yandex.ru/pogoda/maps/nowcast?le_Lightning=1&ll=7.25 1200_46,5&z=14\" target=\"_blank\">Yandex"},
-    {7, "1", "2", "<a href=\"https://yandex.ru/maps/?ll=2%2C1&mode=search&sll=2%2C1&text=1%2C2&z=14\" target=\"_blank\">Yandex"},
+     "\xD0\x92\xD1\x8B\xD1\x81\xD0\xBE\xD1\x82",
+     "</a> "},
+    {"CheckBox6", "46.5", "", "<a href=\"https://www.windy.com/46.5/?46.5,,14\" target=\"_blank\">Windy",
+     "</a> , "},
+    {"CheckBox8", "46,5", "7.25 1200",
+     "<a href=\"https://yandex.ru/pogoda/maps/nowcast?le_Lightning=1&ll=7.25 1200_46,5&z=14\" target=\"_blank\">Yandex",
+     "</a> , "},
+    {"CheckBox11", "1", "2",
+     "<a href=\"https://yandex.ru/maps/?ll=2%2C1&mode=search&sll=2%2C1&text=1%2C2&z=14\" target=\"_blank\">Yandex",
+     "</a> , "},
+    {"CheckBox20", "\xC0", "<b>",  // А: converted, markup kept
+     "<a href=\"https://www.meteonova.ru/frcgeo/?fi=\xD0\x90&la=<b>\" target=\"_blank\">Meteonova", "</a> , "},
 };
-class AppendServiceAnchorUtf8Test : public testing::TestWithParam<LinkCase> {};
-TEST_P(AppendServiceAnchorUtf8Test, BuildsTheAddressFromTheTexts) {
-  std::string line = "x";
-  AppendServiceAnchorUtf8(line, GetParam().row, GetParam().lat, GetParam().lon);
-  EXPECT_EQ(line, "x" + std::string(GetParam().anchor));
+class ServiceLinkTest : public testing::TestWithParam<LinkCase> {};
+TEST_P(ServiceLinkTest, BuildsTheAddressFromTheTexts) {
+  HtmOptions options;
+  *HtmCheckBox(options, GetParam().box) = true;
+  std::string bytes;
+  LineWriter out(&bytes);
+  HtmLine line(out);
+  WriteServiceLinks(GetParam().lat, GetParam().lon, options, line);
+  const auto lines = Lines(bytes);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[1], std::string(GetParam().anchor) + std::string(GetParam().tail));
 }
-INSTANTIATE_TEST_SUITE_P(Table, AppendServiceAnchorUtf8Test, testing::ValuesIn(kLinkCases));
+INSTANTIATE_TEST_SUITE_P(Table, ServiceLinkTest, testing::ValuesIn(kLinkCases));
 
-TEST(AppendServiceAnchor, TakesAnotherCaption) {
-  std::string line;
-  AppendServiceAnchor(line, 8, "1", "2", "thermal.kk7");
-  EXPECT_EQ(line, "<a href=\"https://thermal.kk7.ch/#1,2,13z\" target=\"_blank\">thermal.kk7");
+// An address form with the coordinate texts put in.
+struct AddressCase { AddressForm form; std::string_view lat, lon, address; };
+constexpr AddressCase kAddressCases[] = {
+    {"", "1", "2", ""},
+    {"/no/coordinates", "1", "2", "/no/coordinates"},
+    {"LAT", "46.5", "7", "46.5"},
+    {"LONLAT", "46.5", "7", "746.5"},
+    {"/LAT/LON?LAT,LON,", "46.5", "7.25", "/46.5/7.25?46.5,7.25,"},
+    {"LALATT LO LONN", "x", "", "LAxT LO N"},
+    {"LATLATLATLATLONLONLONLON", "a", "bc", "aaaabcbcbcbc"},
+    {"?LAT", "", "", "?"},
+};
+class AddressFormTest : public testing::TestWithParam<AddressCase> {};
+TEST_P(AddressFormTest, PutsTheCoordinatesIn) {
+  const AddressForm& form = GetParam().form;
+  std::string address(form.Size(GetParam().lat, GetParam().lon), '\0');
+  EXPECT_EQ(form.WriteAt(address.data(), GetParam().lat, GetParam().lon), address.data() + address.size());
+  EXPECT_EQ(address, GetParam().address);
 }
-
-TEST(AppendServiceAnchor, RefusesRowsOutsideTheTableBeforeAppending) {
-  const std::function<void(std::string&, int)> appends[] = {
-      [](std::string& line, int row) { AppendServiceAnchorUtf8(line, row, "1", "2"); },
-      [](std::string& line, int row) { AppendServiceAnchor(line, row, "1", "2", "c"); },
-  };
-  for (const auto& append : appends) {
-    for (int row : {0, 10, -1}) {
-      std::string line = "x";
-      try {
-        append(line, row);
-        ADD_FAILURE() << row;
-      } catch (const RangeError& e) {
-        EXPECT_EQ(std::string(e.what()), "Range check error: no service link " + std::to_string(row));
-      }
-      EXPECT_EQ(line, "x") << row;
-    }
-  }
-}
+INSTANTIATE_TEST_SUITE_P(Table, AddressFormTest, testing::ValuesIn(kAddressCases));
 
 // The latitude is shown and linked without the bytes 0x00 to 0x20 at its end, as the
 // longitude is: a NUL or control byte before the blank would reach the text and every
@@ -219,17 +230,22 @@ TEST(PercentHex, HoldsLowerCaseDigits) {
   for (std::string_view entry : PercentHex) EXPECT_EQ(entry.size(), 3u);
 }
 
-TEST(FinesLinkLine, EncodesTheVehicleData) {
+TEST(WriteFinesLink, EncodesTheVehicleData) {
   HtmOptions options;
   options.Edit1 = "\xC0\x31\xC1";  // А1Б
   options.Edit2 = "12";
   options.Edit3 = "34 \xC6\xC6";  // 34 ЖЖ
-  EXPECT_EQ(FinesLinkLine(options),
-            "<a href=\"https://\xD0\xB3\xD0\xB8\xD0\xB1\xD0\xB4\xD0\xB4.\xD1\x80\xD1\x84/check/fines/"
-            "#%d0%901%d0%91+12+34+%d0%96%d0%96\" target=\"_blank\">"
-            "\xD0\x9F\xD1\x80\xD0\xBE\xD0\xB2\xD0\xB5\xD1\x80\xD0\xBA\xD0\xB0 \xD1\x88\xD1\x82\xD1\x80"
-            "\xD0\xB0\xD1\x84\xD0\xBE\xD0\xB2 \xD0\xB2 \xD0\x93\xD0\x98\xD0\x91\xD0\x94\xD0\x94 \xD0\xBF"
-            "\xD0\xBE \xD0\xBD\xD0\xBE\xD0\xBC\xD0\xB5\xD1\x80\xD1\x83 </a> <br>");
+  std::string bytes;
+  LineWriter out(&bytes);
+  HtmLine line(out);
+  WriteFinesLink(options, line);
+  EXPECT_EQ(Lines(bytes),
+            std::vector<std::string>{
+                "<a href=\"https://\xD0\xB3\xD0\xB8\xD0\xB1\xD0\xB4\xD0\xB4.\xD1\x80\xD1\x84/check/fines/"
+                "#%d0%901%d0%91+12+34+%d0%96%d0%96\" target=\"_blank\">"
+                "\xD0\x9F\xD1\x80\xD0\xBE\xD0\xB2\xD0\xB5\xD1\x80\xD0\xBA\xD0\xB0 \xD1\x88\xD1\x82\xD1\x80"
+                "\xD0\xB0\xD1\x84\xD0\xBE\xD0\xB2 \xD0\xB2 \xD0\x93\xD0\x98\xD0\x91\xD0\x94\xD0\x94 \xD0\xBF"
+                "\xD0\xBE \xD0\xBD\xD0\xBE\xD0\xBC\xD0\xB5\xD1\x80\xD1\x83 </a> <br>"});
 }
 
 TEST(FilterDivision, CollapsesBlanksAndStoresEachWordOnce) {
@@ -345,8 +361,20 @@ TEST(FilterNames, KeepsLongWordsWhole) {
   WriteFilterDivision("A <" + word + ">", filters, line);
   WriteFilterDivision("B <x " + word + ">", filters, line);
   EXPECT_EQ(filters.words(), (std::vector<std::string>{word, "x"}));
-  EXPECT_EQ(FilterButton(word), "<button class=\"btn\" onclick=\"filterSelection('" + word + "')\">" +
-                                    word + "</button>");
+  bytes.clear();
+  WriteFilterButton(word, line);
+  EXPECT_EQ(Lines(bytes), std::vector<std::string>{
+                              "<button class=\"btn\" onclick=\"filterSelection('" + word + "')\">" + word +
+                              "</button>"});
+}
+
+TEST(WriteFilterButton, EscapesTheWordForTheCallAndForTheText) {
+  std::string bytes;
+  LineWriter out(&bytes);
+  HtmLine line(out);
+  WriteFilterButton("\xDE'\"<a&b>\\", line);  // Ю, quotes, markup and a backslash
+  EXPECT_EQ(bytes, "<button class=\"btn\" onclick=\"filterSelection('\xD0\xAE\\'&quot;&lt;a&amp;b&gt;\\\\')\">"
+                   "\xD0\xAE'\"&lt;a&amp;b&gt;\\</button>\r\n");
 }
 
 // Each option of the driver, with what it puts into the page.
