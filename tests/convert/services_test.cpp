@@ -74,13 +74,21 @@ TEST(ReadmeServices, HasTheTwoTablesWithTheirHeads) {
   EXPECT_EQ(tables[1].size(), 1 + Groups().size());
 }
 
+// Row `index` (after the head) of README's table `table`, which must have `cells` cells.
+Row ReadmeRow(std::size_t table, std::size_t index, std::size_t cells) {
+  const auto tables = ReadmeTables();
+  if (table >= tables.size() || 1 + index >= tables[table].size()) {
+    ADD_FAILURE() << "README.md has no row " << index << " in table " << table;
+    return Row(cells);
+  }
+  const Row& row = tables[table][1 + index];
+  EXPECT_EQ(row.size(), cells);
+  return row.size() == cells ? row : Row(cells);
+}
+
 class ReadmeServiceTest : public testing::TestWithParam<std::size_t> {};
 TEST_P(ReadmeServiceTest, ShowsTheServiceOfTheCode) {
-  const auto tables = ReadmeTables();
-  ASSERT_EQ(tables.size(), 2u);
-  ASSERT_LT(1 + GetParam(), tables[0].size());
-  const Row& row = tables[0][1 + GetParam()];
-  ASSERT_EQ(row.size(), 7u);
+  const Row row = ReadmeRow(0, GetParam(), 7);
   const Service& service = Services()[GetParam()];
   EXPECT_EQ(row[0], service.name);
   EXPECT_EQ(row[1], service.group->name);
@@ -96,11 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ReadmeServiceTest, testing::Range<std::size_t>(0
 
 class ReadmeGroupTest : public testing::TestWithParam<std::size_t> {};
 TEST_P(ReadmeGroupTest, ShowsTheGroupOfTheCode) {
-  const auto tables = ReadmeTables();
-  ASSERT_EQ(tables.size(), 2u);
-  ASSERT_LT(1 + GetParam(), tables[1].size());
-  const Row& row = tables[1][1 + GetParam()];
-  ASSERT_EQ(row.size(), 4u);
+  const Row row = ReadmeRow(1, GetParam(), 4);
   const ServiceGroup& group = *Groups()[GetParam()];
   EXPECT_EQ(row[0], group.name);
   EXPECT_EQ(row[1], Quoted(group.heading));
