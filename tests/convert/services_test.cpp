@@ -1,5 +1,6 @@
-// The table of services in README.md ("The page's services") against the one in the
-// code, row by row: the services, then their groups.
+// The table of services: a box and a name of its own for each service, and the
+// tables of README.md ("The page's services") against the code's, row by row: the
+// services, then their groups.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -84,6 +85,15 @@ Row ReadmeRow(std::size_t table, std::size_t index, std::size_t cells) {
   const Row& row = tables[table][1 + index];
   EXPECT_EQ(row.size(), cells);
   return row.size() == cells ? row : Row(cells);
+}
+
+TEST(Services, EachHasABoxOfItsOwnAndADistinctName) {
+  const auto services = Services();
+  for (std::size_t i = 0; i < services.size(); ++i)
+    for (std::size_t j = 0; j < i; ++j) {
+      EXPECT_NE(services[i].box, services[j].box) << services[i].name << ", " << services[j].name;
+      EXPECT_NE(services[i].name, services[j].name);
+    }
 }
 
 class ReadmeServiceTest : public testing::TestWithParam<std::size_t> {};
