@@ -6,9 +6,9 @@
 // shown as text ("&", "<", ">" escaped); section headings and comments keep the HTML
 // their writer put in. Options add collapsible entries (details/summary), the filter
 // bar with the page script (written through a temporary "$" file and a second pass) and
-// the applications block. Lines are made of ANSI pieces, each converted to UTF-8 as it
-// is appended to the line. The console's short page is the same page in another form
-// (HtmPageForm).
+// the applications block. Every line is built through HtmLine's pieces (htm_line.h),
+// each ANSI piece converted to UTF-8 as it is appended. The console's short page is the
+// same page in another form (HtmPageForm).
 #pragma once
 
 #include <string>
