@@ -6,9 +6,9 @@
 // The layers of convert/, lowest first. A file includes files of its own layer or of
 // lower ones, never of a higher one, and no two modules include each other, however
 // far round (tests/convert/include_order_test.cpp checks this from the source tree):
-//   1. files and pieces of lines: line_pieces.h, text_file, file_names, profile_file,
-//      translit, text_pieces.h, numbers (with numbers_inline.h), deg_min_sec,
-//      htm_options, name_rule.h, service_hosts.h
+//   1. files and pieces of lines: file_descriptor, run_files, line_pieces.h, text_file,
+//      output_file, file_names, profile_file, translit, text_pieces.h, numbers (with
+//      numbers_inline.h), deg_min_sec, htm_options, name_rule.h, service_hosts.h
 //   2. the point list and its words: point_list, filter_group, filter_names, link_markup
 //   3. this header: what an operation gets
 //   4. the points' checked coordinates: point_coords
