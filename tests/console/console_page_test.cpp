@@ -5,6 +5,7 @@
 
 #include "console/console_run.h"
 #include "convert/text_file.h"
+#include "support/run_console.h"
 #include "tests/console/console_screen.h"
 
 namespace vexil {
@@ -50,12 +51,12 @@ std::string LinkLines(const std::string& lat, const std::string& lon) {
   });
 }
 
+// The short page of `input` with the title `title` (ANSI), made in memory: a title such
+// as "C:\Горы" cannot come from an input's name, whose folder the title leaves out.
 std::string Page(std::string_view input, std::string_view title) {
-  std::string page;
-  LineReader in(input);
-  LineWriter out(&page);
-  ConsoleTxtToHtm(in, out, title);
-  return page;
+  return test::RunRoutine(kTxtToHtm, input, [&](LineReader& in, LineWriter& out, UserChannel&) {
+    ConsoleTxtToHtm(in, out, title);
+  }).Output("pts.htm");
 }
 
 // A page without entries: the head, shown with its title in UTF-8 as text, and the end.
@@ -75,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ConsoleEmptyPageTest, testing::ValuesIn(kEmptyPa
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConsoleTxtToHtm, AnEmptyTitleLeavesTwoBlanksInTheTitle) {
-  const std::string page = Page("", "");
+  // An input named without a dot gives the empty title.
+  const std::string page = test::RunConsoleOperation("4", "", {.input_name = "pts"}).Output("pts.htm");
   EXPECT_NE(page.find("\r\n<title>  </title>\r\n"), std::string::npos);
   EXPECT_NE(page.find("\r\n<h3><font color=#1E90FF></font></h3><p>\r\n"), std::string::npos);
 }
@@ -119,7 +121,8 @@ const PageCase kPageCases[] = {
 };
 class ConsolePageTest : public testing::TestWithParam<PageCase> {};
 TEST_P(ConsolePageTest, WritesEachEntry) {
-  EXPECT_EQ(Page(GetParam().input, "t"), Head("t") + GetParam().body + kTail);
+  const test::OperationResult run = test::RunConsoleOperation("4", GetParam().input, {.input_name = "t.txt"});
+  EXPECT_EQ(run.Output("t.htm"), Head("t") + GetParam().body + kTail);
 }
 INSTANTIATE_TEST_SUITE_P(Table, ConsolePageTest, testing::ValuesIn(kPageCases),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -9,6 +9,7 @@
 #include "convert/htm_filters.h"
 #include "convert/htm_links.h"
 #include "support/recording_channel.h"
+#include "support/run_operation.h"
 #include "support/test_files.h"
 #include "textlib/cp1251.h"
 #include "textlib/errors.h"
@@ -28,14 +29,16 @@ std::vector<std::string> Lines(const std::string& bytes) {
   return lines;
 }
 
-// The page for `list` (ANSI) with `options`, first pass only.
-std::string Page(std::string_view list, const HtmOptions& options, FilterNames& filters,
-                 const std::string& source = "/d/points.txt") {
-  LineReader in(list);
-  std::string page;
-  LineWriter out(&page);
-  cvTxtToHtm(in, out, source, options, filters);
-  return page;
+// Options with the boxes named `boxes` ticked.
+HtmOptions Ticked(const std::vector<std::string_view>& boxes) {
+  HtmOptions options;
+  for (std::string_view box : boxes) *HtmCheckBox(options, box) = true;
+  return options;
+}
+
+// The page that the engine makes of `list` (ANSI) with `options`, the input pts.txt.
+std::string Page(std::string_view list, const HtmOptions& options = {}) {
+  return test::RunOperation(kTxtToHtm, list, options).Output("pts.htm");
 }
 
 struct TitleCase { std::string_view source, title; };
@@ -56,17 +59,13 @@ TEST_P(HtmPageTitleTest, TakesTheNameUpToItsFirstDot) {
 INSTANTIATE_TEST_SUITE_P(Table, HtmPageTitleTest, testing::ValuesIn(kTitleCases));
 
 TEST(HtmPage, ShowsATitleWithoutDotAsTwoBlanks) {
-  FilterNames filters;
-  const auto lines = Lines(Page("", {}, filters, "/d/pts"));
+  const auto lines = Lines(test::RunOperation(kTxtToHtm, "", {}, {.input_name = "pts"}).Output("pts.htm"));
   EXPECT_EQ(lines.at(2), "<title>  </title>");
   EXPECT_EQ(lines.at(8), "<h3><font color=#1E90FF></font></h3><p>");
 }
 
 TEST(HtmPage, ClosedDetailsWithoutStartOpen) {
-  HtmOptions options;
-  options.cRS = true;
-  FilterNames filters;
-  const auto lines = Lines(Page("Ridge <S SW>\r\n46.5 7.25\r\n", options, filters));
+  const auto lines = Lines(Page("Ridge <S SW>\r\n46.5 7.25\r\n", Ticked({"cRS"})));
   const std::vector<std::string> entry(lines.begin() + 9, lines.end());
   EXPECT_EQ(entry, (std::vector<std::string>{"<details><summary>", "<b>Ridge</b><br>", "</summary>",
                                              "46.5 7.25<br>", "", "</details>", "<p>", "</body>",
@@ -74,18 +73,19 @@ TEST(HtmPage, ClosedDetailsWithoutStartOpen) {
 }
 
 TEST(HtmPage, TitleLinesAtTheEndGiveAnEmptyEntry) {
-  FilterNames filters;
-  const auto lines = Lines(Page(":  Alps \r\n", {}, filters));
+  const auto lines = Lines(Page(":  Alps \r\n"));
   const std::vector<std::string> entry(lines.begin() + 9, lines.end());
   EXPECT_EQ(entry, (std::vector<std::string>{"<b><font color=#008000>Alps</font></b><br>", "<b></b><br>",
                                              " <br>", "", "<p>", "</body>", "</html>"}));
 }
 
+// The first pass alone, in memory: the engine's second pass would replace the marker.
 TEST(HtmPage, FilterBarWithoutCollapsibleEntriesHasNoViewButton) {
-  HtmOptions options;
-  options.cFI = true;
-  FilterNames filters;
-  const std::string page = Page("", options, filters);
+  const std::string page =
+      test::RunRoutine(kTxtToHtm, "", [](LineReader& in, LineWriter& out, UserChannel&) {
+        FilterNames filters;
+        cvTxtToHtm(in, out, "/d/pts.txt", Ticked({"cFI"}), filters);
+      }).Output("pts.htm");
   EXPECT_EQ(page.find("det_open()\">"), std::string::npos);
   EXPECT_NE(page.find("\r\n<button class=\"btn\" onclick=\"filterPlus()\">+</button>\r\n==--- filter-"),
             std::string::npos);
@@ -117,8 +117,7 @@ const LinkCase kLinkCases[] = {
 };
 class ServiceLinkTest : public testing::TestWithParam<LinkCase> {};
 TEST_P(ServiceLinkTest, BuildsTheAddressFromTheTexts) {
-  HtmOptions options;
-  *HtmCheckBox(options, GetParam().box) = true;
+  const HtmOptions options = Ticked({GetParam().box});
   std::string bytes;
   LineWriter out(&bytes);
   HtmLine line(out);
@@ -155,13 +154,10 @@ INSTANTIATE_TEST_SUITE_P(Table, AddressFormTest, testing::ValuesIn(kAddressCases
 // link. The page is that of the clean line, and holds no byte below 0x20 but CR and LF.
 class LatitudeTrimTest : public testing::TestWithParam<std::string_view> {};
 TEST_P(LatitudeTrimTest, ShowsAndLinksTheLatitudeTrimmed) {
-  HtmOptions options;
-  for (std::string_view box : {"cRS", "CheckBox6", "CheckBox7", "CheckBox8", "CheckBox9", "CheckBox10",
-                               "CheckBox11", "CheckBox12", "CheckBox20", "CheckBox21"})
-    *HtmCheckBox(options, box) = true;
-  FilterNames filters, clean_filters;
-  const std::string page = Page("P\r\n" + std::string(GetParam()) + "\r\nc\r\n", options, filters);
-  EXPECT_EQ(page, Page("P\r\n46.5 7\r\nc\r\n", options, clean_filters));
+  const HtmOptions options = Ticked({"cRS", "CheckBox6", "CheckBox7", "CheckBox8", "CheckBox9", "CheckBox10",
+                                     "CheckBox11", "CheckBox12", "CheckBox20", "CheckBox21"});
+  const std::string page = Page("P\r\n" + std::string(GetParam()) + "\r\nc\r\n", options);
+  EXPECT_EQ(page, Page("P\r\n46.5 7\r\nc\r\n", options));
   EXPECT_EQ(std::count_if(page.begin(), page.end(),
                           [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\r' && c != '\n'; }),
             0);
@@ -185,8 +181,7 @@ const GroupCase kGroupCases[] = {
 };
 class WriteServiceLinksTest : public testing::TestWithParam<GroupCase> {};
 TEST_P(WriteServiceLinksTest, WritesTheTickedGroups) {
-  HtmOptions options;
-  for (std::string_view box : GetParam().boxes) *HtmCheckBox(options, box) = true;
+  const HtmOptions options = Ticked(GetParam().boxes);
   std::string bytes;
   LineWriter out(&bytes);
   HtmLine line(out);
@@ -278,21 +273,16 @@ TEST(FilterNames, HoldsFiveHundredWordsAndRefusesTheNext) {
 }
 
 TEST(FilterSecondPass, PutsFiveHundredButtonsInPlaceOfTheMarker) {
-  test::TempDir temp;
   std::string list = "P <";
   for (int i = 1; i <= 500; ++i) list += "w" + std::to_string(i) + " ";
   list += ">\r\n1 2\r\n";
-  test::WriteFile(temp.File("p.txt"), list);
-  HtmOptions options;
-  options.cFI = true;
-  RecordingChannel channel;
-  ConvertFile(kTxtToHtm, temp.File("p.txt"), options, channel);
-  const auto lines = Lines(test::ReadFile(temp.File("p.htm")));
+  const test::OperationResult run = test::RunOperation(kTxtToHtm, list, Ticked({"cFI"}));
+  const auto lines = Lines(run.Output("pts.htm"));
   EXPECT_EQ(lines.at(21), "<button class=\"btn\" onclick=\"filterSelection('w1')\">w1</button>");
   EXPECT_EQ(lines.at(520), "<button class=\"btn\" onclick=\"filterSelection('w500')\">w500</button>");
   EXPECT_EQ(lines.at(521), "</div>");
-  EXPECT_FALSE(std::filesystem::exists(temp.File("p.htm$")));
-  EXPECT_TRUE(channel.messages.empty());
+  EXPECT_EQ(run.outputs.size(), 1u) << "no pts.htm$ left";
+  EXPECT_EQ(run.report, "");
 }
 
 TEST(FilterSecondPass, ReplacesEveryMarkerLineAndTheOldPage) {
@@ -323,18 +313,15 @@ TEST(FilterSecondPass, ReportsAMissingTemporaryFileAndKeepsThePage) {
 }
 
 TEST(FilterSecondPass, FillsAMarkerThatEndsTheList) {
-  test::TempDir temp;
-  test::WriteFile(temp.File("p.txt"), "P <a>\r\n1 2\r\n  ==--- filter-Selection ---==  ");
-  HtmOptions options;
-  options.cFI = true;
-  RecordingChannel channel;
-  ConvertFile(kTxtToHtm, temp.File("p.txt"), options, channel);
-  const auto lines = Lines(test::ReadFile(temp.File("p.htm")));
+  const auto lines = Lines(
+      test::RunOperation(kTxtToHtm, "P <a>\r\n1 2\r\n  ==--- filter-Selection ---==  ", Ticked({"cFI"}))
+          .Output("pts.htm"));
   const std::string button = "<button class=\"btn\" onclick=\"filterSelection('a')\">a</button>";
   EXPECT_EQ(std::count(lines.begin(), lines.end(), button), 2);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(kFilterMarker)), 0);
 }
 
+// Run directly: the failure's path is checked, and the list's bytes after the run.
 TEST(FilterSecondPass, NeverWritesThePageOverTheList) {
   test::TempDir temp;
   const std::string list = "Ridge <N>\r\n46.5 7.25\r\n";
@@ -402,25 +389,22 @@ const DriverCase kDriverCases[] = {
 };
 class DriverOptionTest : public testing::TestWithParam<DriverCase> {};
 TEST_P(DriverOptionTest, ReachesThePage) {
-  test::TempDir temp;
-  test::WriteFile(temp.File("p.txt"), "Ridge <N>\r\n46.5 7.25\r\n");
-  const test::RunResult run =
-      test::RunDriver("4 " + test::ShellQuote(temp.File("p.txt")) + " " + std::string(GetParam().args));
-  EXPECT_EQ(run.exit_code, 0) << run.output;
-  EXPECT_EQ(run.output, "");
-  const std::string page = test::ReadFile(temp.File("p.htm"));
+  const test::OperationResult run =
+      test::RunDriverOperation("4 " + std::string(GetParam().args), "Ridge <N>\r\n46.5 7.25\r\n");
+  EXPECT_EQ(run.exit_code, 0) << run.report;
+  EXPECT_EQ(run.report, "");
+  const std::string page = run.Output("pts.htm");
   EXPECT_NE(page.find(GetParam().shows), std::string::npos) << page;
 }
 INSTANTIATE_TEST_SUITE_P(Table, DriverOptionTest, testing::ValuesIn(kDriverCases));
 
 TEST(DriverOption, ReportsAPageThatCannotBeCreated) {
-  test::TempDir temp;
-  test::WriteFile(temp.File("p.txt"), "Ridge <N>\r\n46.5 7.25\r\n");
-  std::filesystem::create_directory(temp.File("p.htm"));
-  const test::RunResult run = test::RunDriver("4 " + test::ShellQuote(temp.File("p.txt")) + " cFI=1");
+  // A folder where the page should go.
+  const test::OperationResult run =
+      test::RunDriverOperation("4 cFI=1", "Ridge <N>\r\n46.5 7.25\r\n", {.folders = {"pts.htm"}});
   EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(run.output, "failure: I/O error: " + temp.File("p.htm") + ": cannot create file: Is a directory\n");
-  EXPECT_FALSE(std::filesystem::exists(temp.File("p.htm$")));
+  EXPECT_EQ(run.report, "failure: I/O error: DIR/pts.htm: cannot create file: Is a directory\n");
+  EXPECT_TRUE(run.outputs.empty()) << "no pts.htm$ left";
 }
 
 }  // namespace
