@@ -6,10 +6,10 @@
 
 #include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <optional>
 #include <vector>
 
+#include "convert/file_descriptor.h"
 #include "convert/file_names.h"
 #include "convert/output_file.h"
 #include "convert/text_file.h"
@@ -153,7 +153,7 @@ void WriteProfileString(const std::string& path, std::string_view section, std::
   std::string bytes;
   int error = 0;
   if (ReadWholeFile(path, bytes, error) == FileState::kFailed)
-    throw IoError(path, std::string("cannot read file: ") + std::strerror(error));
+    throw IoErrorFor(path, "cannot read file", error);
   const std::vector<std::string> lines = ProfileLines(bytes);
   const KeyPlace place = FindKey(lines, section, key);
 
